@@ -1,0 +1,83 @@
+#include "core/accounts.hpp"
+
+#include "core/machine.hpp"
+
+namespace lodestone {
+
+void Accounts::take_stake() {
+    MachineState& s = m_.state;
+    m_.main.v.credits -= 0.25f;
+    // The pots accrue in two halves, as the machine has always added them.
+    s.drift += 0.04f;
+    s.streak += 0.16f;
+    s.drift += 0.04f;
+    s.streak += 0.16f;
+    s.pot_c += 0.05f;
+    m_.show_money_line();
+    if (s.hopper < 125.0f)
+        s.hopper += 0.25f;
+    else
+        s.cashbox += 0.25f;
+}
+
+void Accounts::count_paid_play() {
+    m_.state.money_in += 0.25f;
+    recompute_payout();
+}
+
+void Accounts::pay_step() {
+    MachineState& s = m_.state;
+    s.win_amount -= 0.20f;
+    s.bank += 0.20f;
+    s.hopper -= 0.20f;
+    s.money_out += 0.20f;
+    if (s.streak > 0)
+        s.streak -= 0.20f;
+    else if (s.drift > 0)
+        s.drift -= 0.20f;
+    else
+        s.streak -= 0.20f;
+    m_.show_win_line();
+    recompute_payout();
+}
+
+void Accounts::transfer_step() {
+    m_.state.bank -= 0.25f;
+    m_.main.v.credits += 0.25f;
+    m_.show_money_line();
+}
+
+void Accounts::new_game_money() {
+    m_.state.bank = 0;
+    m_.state.win_amount = 0;
+    m_.main.v.credits = 5.0f;
+}
+
+void Accounts::reset_statistics() {
+    MachineState& s = m_.state;
+    s.money_in = 100;
+    s.money_out = 80;
+    s.cashbox = 0;
+    s.hopper = 125;
+    s.streak = 0;
+    s.drift = 0;
+}
+
+void Accounts::exit_with_high_score() {
+    m_.state.final_score = m_.state.bank;
+    m_.main.v.credits = 0;
+    m_.state.bank = 0;
+}
+
+void Accounts::recompute_payout_guarded() {
+    if (m_.state.money_in > 0 && m_.state.money_out > 0) recompute_payout();
+}
+
+void Accounts::recompute_payout() {
+    // Nothing staked yet means no percentage to speak of: keep the old one rather than
+    // dividing by zero.
+    if (m_.state.money_in > 0)
+        m_.state.payout_percent = m_.state.money_out / m_.state.money_in * 100.0f;
+}
+
+} // namespace lodestone

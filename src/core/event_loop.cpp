@@ -1,0 +1,124 @@
+#include "core/event_loop.hpp"
+
+#include <algorithm>
+
+namespace lodestone {
+
+TimerId EventLoop::add_timer(std::string board, std::string name, int interval_ms,
+                             Handler handler) {
+    Timer timer;
+    timer.board = std::move(board);
+    timer.name = std::move(name);
+    timer.interval = interval_ms;
+    timer.handler = std::move(handler);
+    timers_.push_back(std::move(timer));
+    return TimerId{static_cast<int>(timers_.size() - 1)};
+}
+
+void EventLoop::set_handler(TimerId id, Handler handler) {
+    timers_[id.index].handler = std::move(handler);
+}
+
+void EventLoop::start(TimerId id) {
+    Timer& timer = timers_[id.index];
+    if (timer.enabled) return;
+    timer.enabled = true;
+    ++timer.starts;
+    schedule(timer);
+}
+
+void EventLoop::stop(TimerId id) {
+    Timer& timer = timers_[id.index];
+    timer.enabled = false;
+    timer.due = never;
+}
+
+void EventLoop::set_enabled(TimerId id, bool enabled) {
+    if (enabled)
+        start(id);
+    else
+        stop(id);
+}
+
+void EventLoop::set_interval(TimerId id, int interval_ms) {
+    Timer& timer = timers_[id.index];
+    const bool was_idle = timer.interval <= 0;
+    timer.interval = interval_ms;
+    if (interval_ms <= 0)
+        timer.due = never;
+    else if (was_idle && timer.enabled)
+        schedule(timer);
+}
+
+std::size_t EventLoop::enabled_count() const {
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.enabled; }));
+}
+
+int EventLoop::next_index() const {
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(timers_.size()); ++i) {
+        const Timer& timer = timers_[i];
+        if (timer.due == never) continue;
+        if (best < 0 || timer.due < timers_[best].due) best = i;
+    }
+    return best;
+}
+
+Millis EventLoop::next_due() const {
+    const int index = next_index();
+    return index < 0 ? never : std::max(timers_[index].due, now_);
+}
+
+void EventLoop::tick(int index) {
+    Timer& timer = timers_[index];
+    now_ = std::max(now_, timer.due);
+    const unsigned starts = timer.starts;
+    // Until the handler says otherwise the next tick is one interval on; a restart inside
+    // the handler sets its own phase.
+    timer.due = never;
+    if (timer.handler) run_event(timer.handler);
+    Timer& after = timers_[index];
+    if (after.enabled && after.starts == starts) schedule(after);
+}
+
+bool EventLoop::step_until(Millis t) {
+    const int index = next_index();
+    if (index < 0 || std::max(timers_[index].due, now_) > t) return false;
+    tick(index);
+    return true;
+}
+
+void EventLoop::advance_to(Millis t) {
+    while (step_until(t)) {
+    }
+    now_ = std::max(now_, t);
+}
+
+void EventLoop::catch_up_to(Millis t) {
+    now_ = std::max(now_, t);
+    // Each timer behind the clock ticks once at the present time, in registration order.
+    for (int i = 0; i < static_cast<int>(timers_.size()); ++i)
+        if (timers_[i].due != never && timers_[i].due <= now_) tick(i);
+}
+
+double EventLoop::time_of_day_seconds() const {
+    constexpr Millis day = 24LL * 3600 * 1000;
+    return static_cast<double>((tod_at_start_ + now_) % day) / 1000.0;
+}
+
+void EventLoop::pause_one_second() {
+    constexpr Millis day = 24LL * 3600 * 1000;
+    const Millis into_second = ((tod_at_start_ + now_) % day) % 1000;
+    const Millis until = now_ + (1000 - into_second);
+    if (waiter_) waiter_(until);
+    now_ = until;
+}
+
+void EventLoop::run_event(const Handler& handler) {
+    if (observer_) observer_(true);
+    handler();
+    if (observer_) observer_(false);
+}
+
+} // namespace lodestone

@@ -1,0 +1,128 @@
+// The machine: one object that owns the machine-wide state, every board, the event loop
+// and the services, and that takes the player's input. Each subject of the machine is a
+// small object of its own, reached from here by its name.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/event_loop.hpp"
+#include "core/machine_state.hpp"
+#include "core/menus.hpp"
+#include "core/platform.hpp"
+#include "core/random.hpp"
+#include "core/registry.hpp"
+#include "core/surface.hpp"
+#include "mainboard/main_board.hpp"
+
+namespace lodestone {
+
+class Accounts;
+class Reels;
+class PlayCycle;
+class Holds;
+class Attract;
+class NumberTrail;
+class Nudges;
+class FeatureStart;
+class Stopper;
+class Startup;
+class Menus;
+class StateFiles;
+class Splash;
+
+// What a board does with the player's input. Each board's rules implement it.
+class BoardInput {
+  public:
+    virtual ~BoardInput() = default;
+    virtual void press(Element&) {}
+    virtual void key(int) {}
+    virtual void activated() {}
+    virtual void deactivated() {}
+    virtual void close_request() {}
+    virtual void text_changed(Element&) {}
+};
+
+class Machine {
+  public:
+    Machine(Platform& platform, RandomSource& random, std::filesystem::path program_folder);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    Platform& platform;
+    RandomSource& random;
+    const std::filesystem::path program_folder;
+    EventLoop loop;
+    Registry registry{loop};
+    MachineState state;
+
+    // Boards.
+    MainBoard main{loop};
+    Board splash_board;
+
+    // Subjects.
+    std::unique_ptr<Accounts> accounts;
+    std::unique_ptr<Reels> reels;
+    std::unique_ptr<PlayCycle> play;
+    std::unique_ptr<Holds> holds;
+    std::unique_ptr<Attract> attract;
+    std::unique_ptr<NumberTrail> trail;
+    std::unique_ptr<Nudges> nudges;
+    std::unique_ptr<FeatureStart> feature;
+    std::unique_ptr<Stopper> stopper;
+    std::unique_ptr<Startup> startup;
+    std::unique_ptr<Menus> menus;
+    std::unique_ptr<StateFiles> files;
+    std::unique_ptr<Splash> splash;
+    std::unique_ptr<BoardInput> main_input;
+    ScreenOpeners screens;
+
+    // --- Services the rules use ---
+    // Plays x.wav when the sound option is "on".
+    void play_sound(const std::string& file);
+    // Int(r * n) + 1 from the machine's random source.
+    int draw(int n) { return draw_1_to(random, n); }
+    void led(const std::string& text) { main.displayline.set_caption(text); }
+    void show_money_line();
+    void show_win_line();
+    void apply_led_colour();
+    Answer ask(const std::string& title, const std::string& text, Icon icon, Buttons buttons);
+    void open_url(const std::string& url) { platform.open_url(url); }
+
+    // Windows.
+    void open_window(Board& board);  // load: the design state comes back
+    void show_window(Board& board);  // shown (and active)
+    void hide_window(Board& board);
+    void close_window(Board& board); // unload: its timers stop
+    void end_program();
+    bool ended() const { return ended_; }
+
+    // --- The player's input, each one event ---
+    void launch();                 // the splash, then the main board
+    void press(Board& board, Element& element);
+    void key(Board& board, int code);
+    void activate(Board& board);
+    void deactivate(Board& board);
+    void close_request(Board& board);
+    void type(Board& board, Element& element, const std::string& text);
+    bool choose_menu(const std::string& path); // false when no such entry
+
+    // The input handlers of a board (by the board's name).
+    void set_input(Board& board, BoardInput* input) { inputs_[&board] = input; }
+
+  private:
+    void register_names();
+    BoardInput* input_of(Board& board);
+
+    std::map<Board*, BoardInput*> inputs_;
+    bool ended_ = false;
+};
+
+// LED colours by the option `led_colour` 1..6; 0 for any other value.
+Colour led_colour_value(int led_colour);
+
+} // namespace lodestone

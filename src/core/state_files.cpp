@@ -1,0 +1,252 @@
+#include "core/state_files.hpp"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+#include "core/machine.hpp"
+
+namespace lodestone {
+namespace {
+
+constexpr const char* crlf = "\r\n";
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    const auto e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+} // namespace
+
+std::vector<std::string> read_fields(const std::string& content) {
+    std::vector<std::string> fields;
+    std::size_t pos = 0;
+    while (pos < content.size()) {
+        std::size_t end = content.find('\n', pos);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string t = trim(line);
+        if (!t.empty() && t.front() == '"') {
+            const auto close = t.find('"', 1);
+            fields.push_back(t.substr(1, close == std::string::npos ? std::string::npos
+                                                                    : close - 1));
+        } else {
+            fields.push_back(trim(line.substr(0, line.find(','))));
+        }
+    }
+    return fields;
+}
+
+std::optional<float> parse_float(const std::string& field) {
+    if (field.empty()) return std::nullopt;
+    float value = 0;
+    const char* first = field.data();
+    const char* last = field.data() + field.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc() || ptr != last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> parse_int16(const std::string& field) {
+    const auto value = parse_float(field);
+    if (!value) return std::nullopt;
+    const double rounded = std::nearbyint(static_cast<double>(*value));
+    if (rounded < -32768 || rounded > 32767) return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+std::string write_float(float value) {
+    char buffer[128];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+void default_game_state(MachineState& s) {
+    s.money_in = 100;
+    s.money_out = 80;
+    s.last_win = 0;
+    s.hopper = 125;
+    s.cashbox = 0;
+    s.drift = 0;
+    s.streak = 0;
+    s.pot_c = 0;
+    s.saved_value9 = 0;
+    s.reel_position = {0, 1, 1, 1};
+    s.reel_speed = 1;
+    s.sound = "on";
+    s.flashing_logo = "yes";
+    s.led_colour = 1;
+}
+
+void default_hscore_state(MachineState& s) {
+    for (int i = 1; i <= 10; ++i) {
+        s.hiscore_value[i] = 0;
+        s.hiscore_name[i] = std::string(15, ' ');
+    }
+}
+
+std::string game_file_text(const MachineState& s) {
+    std::string out;
+    for (float f : {s.money_in, s.money_out, s.last_win, s.hopper, s.cashbox, s.drift, s.streak,
+                    s.pot_c, s.saved_value9})
+        out += write_float(f) + crlf;
+    for (int i = 1; i <= 3; ++i) out += std::to_string(s.reel_position[i]) + crlf;
+    out += std::to_string(s.reel_speed) + crlf;
+    out += quoted(s.sound) + crlf;
+    out += quoted(s.flashing_logo) + crlf;
+    out += std::to_string(s.led_colour) + crlf;
+    return out;
+}
+
+std::string hscore_file_text(const MachineState& s) {
+    std::string out;
+    for (int i = 1; i <= 10; ++i) out += std::to_string(s.hiscore_value[i]) + crlf;
+    for (int i = 1; i <= 10; ++i) out += quoted(s.hiscore_name[i]) + crlf;
+    return out;
+}
+
+std::string parse_game_file(const std::string& content, MachineState& state) {
+    const auto f = read_fields(content);
+    if (f.size() < 16) return "it has " + std::to_string(f.size()) + " of its 16 lines";
+    MachineState s = state;
+    float* floats[] = {&s.money_in, &s.money_out, &s.last_win, &s.hopper,      &s.cashbox,
+                       &s.drift,    &s.streak,    &s.pot_c,    &s.saved_value9};
+    for (int i = 0; i < 9; ++i) {
+        const auto v = parse_float(f[i]);
+        if (!v) return "line " + std::to_string(i + 1) + " is not a number";
+        *floats[i] = *v;
+    }
+    int* ints[] = {&s.reel_position[1], &s.reel_position[2], &s.reel_position[3],
+                   &s.reel_speed};
+    for (int i = 0; i < 4; ++i) {
+        const auto v = parse_int16(f[9 + i]);
+        if (!v) return "line " + std::to_string(10 + i) + " is not a whole number";
+        *ints[i] = *v;
+    }
+    s.sound = f[13];
+    s.flashing_logo = f[14];
+    const auto colour = parse_int16(f[15]);
+    if (!colour) return "line 16 is not a whole number";
+    s.led_colour = *colour;
+    state = s;
+    return "";
+}
+
+std::string parse_hscore_file(const std::string& content, MachineState& state) {
+    const auto f = read_fields(content);
+    if (f.size() < 20) return "it has " + std::to_string(f.size()) + " of its 20 lines";
+    MachineState s = state;
+    for (int i = 1; i <= 10; ++i) {
+        const auto v = parse_int16(f[i - 1]);
+        if (!v) return "line " + std::to_string(i) + " is not a whole number";
+        s.hiscore_value[i] = *v;
+        s.hiscore_name[i] = f[9 + i];
+    }
+    state = s;
+    return "";
+}
+
+std::string write_file_atomically(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path temp = path.string() + ".new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string error = std::strerror(errno);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return error;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const std::string error = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return error;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::string error = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return error;
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return "";
+}
+
+std::filesystem::path StateFiles::path(const char* name) const {
+    return m_.program_folder / name;
+}
+
+namespace {
+
+std::optional<std::string> read_whole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+} // namespace
+
+void StateFiles::load() {
+    MachineState& s = m_.state;
+    const auto game = read_whole(path("game.dat"));
+    const std::string game_error =
+        game ? parse_game_file(*game, s) : std::string("it is missing");
+    if (!game_error.empty()) {
+        std::cerr << "lodestone: game.dat: " << game_error << "; starting from the defaults\n";
+        default_game_state(s);
+    }
+    const auto hscore = read_whole(path("hscore.dat"));
+    const std::string hscore_error =
+        hscore ? parse_hscore_file(*hscore, s) : std::string("it is missing");
+    if (!hscore_error.empty()) {
+        std::cerr << "lodestone: hscore.dat: " << hscore_error
+                  << "; starting with an empty high-score table\n";
+        default_hscore_state(s);
+    }
+}
+
+void StateFiles::save() {
+    if (auto e = write_file_atomically(path("game.dat"), game_file_text(m_.state)); !e.empty())
+        report_failure("game.dat: " + e);
+    save_hscore();
+}
+
+void StateFiles::save_hscore() {
+    if (auto e = write_file_atomically(path("hscore.dat"), hscore_file_text(m_.state));
+        !e.empty())
+        report_failure("hscore.dat: " + e);
+}
+
+void StateFiles::report_failure(const std::string& error) {
+    std::cerr << "lodestone: could not save " << error << "\n";
+    m_.ask("Lodestone Fruit Machine", "The machine could not save " + error, Icon::exclamation,
+           Buttons::ok);
+}
+
+} // namespace lodestone

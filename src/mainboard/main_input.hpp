@@ -1,0 +1,23 @@
+// The main board's input: presses on its elements, its key map, activation and the close
+// box.
+#pragma once
+
+#include "core/machine.hpp"
+
+namespace lodestone {
+
+class MainInput : public BoardInput {
+  public:
+    explicit MainInput(Machine& m) : m_(m) {}
+    void press(Element& element) override;
+    void key(int code) override;
+    void activated() override;
+    void close_request() override;
+
+  private:
+    // A press on the element only when it is enabled, as a click on screen would be.
+    void press_if_enabled(Element& element);
+    Machine& m_;
+};
+
+} // namespace lodestone

@@ -1,0 +1,280 @@
+#include "mainboard/play_cycle.hpp"
+
+#include <array>
+#include <string>
+
+#include "core/accounts.hpp"
+#include "core/machine.hpp"
+#include "core/money.hpp"
+#include "mainboard/attract.hpp"
+#include "mainboard/holds.hpp"
+#include "mainboard/reels.hpp"
+#include "mainboard/strip.hpp"
+#include "trail/feature_start.hpp"
+#include "trail/number_trail.hpp"
+#include "trail/nudges.hpp"
+
+namespace lodestone {
+namespace {
+
+// The win table: three of a symbol, best first.
+struct LineWin {
+    const char* symbol;
+    float amount;
+};
+const std::array<LineWin, 7> win_table{{
+    {"bell", 15.0f},
+    {"rseven", 12.0f},
+    {"bseven", 8.0f},
+    {"bar", 5.0f},
+    {"melon", 3.0f},
+    {"cherry", 2.0f},
+    {"pound", 1.0f},
+}};
+// Any mix of red and blue sevens that is not three of one colour.
+constexpr float mixed_sevens = 1.60f;
+
+bool is_seven(const std::string& s) { return s == "rseven" || s == "bseven"; }
+
+} // namespace
+
+float line_win(const char* a, const char* b, const char* c) {
+    const std::string x = a, y = b, z = c;
+    if (x == y && y == z) {
+        for (const LineWin& row : win_table)
+            if (x == row.symbol) return row.amount;
+        return 0;
+    }
+    if (is_seven(x) && is_seven(y) && is_seven(z)) return mixed_sevens;
+    return 0;
+}
+
+PlayCycle::PlayCycle(Machine& m) : m_(m) {
+    m_.loop.set_handler(m_.main.banktocredits, [this] { banktocredits_tick(); });
+    m_.loop.set_handler(m_.main.wintobank, [this] { wintobank_tick(); });
+    m_.loop.set_handler(m_.main.start_spin_in, [this] { start_spin_in_tick(); });
+}
+
+void PlayCycle::transfer_press() {
+    MainBoard& b = m_.main;
+    if (m_.state.bank <= 0.10f) {
+        const float credits = b.v.credits;
+        // Below zero credits there is nothing sensible to say, and the machine says nothing.
+        if (credits < 0) return;
+        m_.ask("Lodestone Fruit Machine",
+               credits == 0 ? "You have no credits to insert!  Start a new game!"
+                            : "You have no credits to insert!  Continue your game!",
+               Icon::exclamation, Buttons::ok);
+        return;
+    }
+    b.transfer.disable();
+    b.v.transfercount = 0;
+    m_.loop.start(b.banktocredits);
+    b.start.enable();
+}
+
+void PlayCycle::banktocredits_tick() {
+    MainBoard& b = m_.main;
+    const int count = b.v.transfercount;
+    if (count >= 1 && count <= 4) {
+        m_.play_sound("win2bank.wav");
+        m_.accounts->transfer_step();
+    } else if (count >= 5) {
+        m_.loop.stop(b.banktocredits);
+        b.v.transfercount = 0;
+        b.transfer.enable();
+        return;
+    }
+    b.v.transfercount = count + 1;
+}
+
+void PlayCycle::start_press() {
+    MainBoard& b = m_.main;
+    MainBoardVars& v = b.v;
+    b.start.disable();
+    b.start.light();
+    const int held_count = v.held[1] + v.held[2] + v.held[3];
+    if (held_count != 2) v.pairholds = 0;
+
+    if (v.freespin && v.credits > 0.10f) {
+        // The free spin: nothing is staked; I LIKE IT plays while the reels wait.
+        v.holdsoffered = false;
+        m_.loop.stop(b.letemspin);
+        m_.loop.stop(b.dontholdany);
+        m_.loop.set_interval(b.letemspin, 10);
+        m_.loop.set_interval(b.dontholdany, 10);
+        v.ledstep = 0;
+        m_.play_sound("like-it.wav");
+        m_.loop.start(b.ilikeit);
+        v.tickcount = 0;
+        m_.loop.start(b.start_spin_in);
+        return;
+    }
+    if (v.credits <= 0.10f) return;
+
+    v.badhold = false;
+    v.noholdoffer = false;
+    m_.play_sound("start.wav");
+    v.freespin = false;
+    m_.accounts->take_stake();
+    per_play_reset();
+    b.cancelbutton.darken();
+    for (int r = 1; r <= 3; ++r)
+        if (!v.held[r]) b.holdbutton[r]->darken();
+    if (!b.trailheld.visible()) m_.trail->start_lamps();
+    m_.reels->spin();
+}
+
+void PlayCycle::per_play_reset() {
+    MainBoardVars& v = m_.main.v;
+    m_.state.win_amount = 0;
+    v.trailbusy = false;
+    m_.state.current_feature = "";
+    m_.state.board_mode = "hilo";
+    v.holdsoffered = false;
+    m_.state.winstreak_total = 0;
+    if (!m_.main.trailheld.visible()) m_.trail->reset();
+    for (int r = 1; r <= 3; ++r)
+        if (!v.held[r]) v.trailsteps[r] = 0;
+}
+
+void PlayCycle::all_reels_stopped() {
+    m_.show_money_line();
+    evaluate();
+    m_.accounts->count_paid_play();
+    if (m_.state.win_amount != 0)
+        end_of_play();
+    else
+        m_.trail->advance();
+}
+
+void PlayCycle::evaluate() {
+    const auto& sym = m_.state.reel_symbol;
+    const float win = line_win(sym[1].c_str(), sym[2].c_str(), sym[3].c_str());
+    if (win != 0) m_.state.win_amount = win;
+    if (m_.state.win_amount >= 1.0f) {
+        m_.main.v.pairholds = 0;
+        m_.state.board_mode = "hilo";
+        m_.feature->start();
+    }
+}
+
+void PlayCycle::free_spin_done() {
+    evaluate();
+    if (m_.state.win_amount >= 1.0f) return;
+    // A free spin whose line did not win (the reels had no pair left to complete) would
+    // leave start disabled for good: hand the start button back instead.
+    m_.main.v.freespin = false;
+    m_.main.v.noholdoffer = false;
+    m_.show_money_line();
+    if (m_.main.v.credits > 0.10f) m_.main.start.enable();
+}
+
+void PlayCycle::end_of_play() {
+    MainBoard& b = m_.main;
+    m_.holds->clear();
+    if (b.v.credits > 0) {
+        m_.holds->offer();
+        m_.nudges->end_of_play_chance();
+    }
+    if (b.v.credits > 0 && m_.state.counters[0] == 0 && !m_.loop.running(b.pseudo_nudges) &&
+        !m_.loop.running(b.skill_nudges)) {
+        b.start.enable();
+    } else {
+        b.start.disable();
+        b.start.darken();
+    }
+    if (b.v.credits == 0 && m_.state.bank == 0 && m_.state.win_amount == 0)
+        m_.loop.start(b.startattract);
+}
+
+void PlayCycle::pay_win() { m_.loop.start(m_.main.wintobank); }
+
+void PlayCycle::wintobank_tick() {
+    MainBoard& b = m_.main;
+    MainBoardVars& v = b.v;
+    MachineState& s = m_.state;
+    m_.led("          " + format_fixed(s.win_amount));
+    if (s.win_amount <= 0.15f) {
+        // The end phase: the money line blinks four times and start comes back.
+        const int t = v.winendstep;
+        if (t == 0) {
+            m_.play_sound("win.wav");
+        } else if (t == 1 || t == 3 || t == 5 || t == 7) {
+            m_.led("");
+        } else if (t == 2 || t == 4 || t == 6 || t == 8) {
+            m_.show_money_line();
+        } else if (t == 9) {
+            v.winstep = 1;
+            v.winendstep = 0;
+            m_.loop.stop(b.wintobank);
+            m_.show_money_line();
+            if (v.credits > 0.10f) b.start.enable();
+            const std::string& f = s.current_feature;
+            if (f == "cashladder" || f == "winstreak" || f == "superrepeater" || f == "jackpot") {
+                m_.loop.start(b.start_repeatchance);
+                b.start.disable();
+            }
+            return;
+        }
+        if (t <= 9) v.winendstep = t + 1;
+        return;
+    }
+    // The counting phase: nine ticks of announcement, then 20p a tick.
+    const int k = v.winstep;
+    if (k == 1) {
+        s.last_win = s.win_amount;
+        m_.play_sound("win.wav");
+    } else if (k == 3 || k == 5 || k == 7 || k == 9) {
+        m_.led("");
+    } else if (k == 10) {
+        m_.play_sound("win2bank.wav");
+        m_.accounts->pay_step();
+    }
+    if (v.winstep < 10) v.winstep = k + 1;
+    m_.accounts->recompute_payout_guarded();
+}
+
+void PlayCycle::start_spin_in_tick() {
+    MainBoardVars& v = m_.main.v;
+    if (v.tickcount < 3) {
+        ++v.tickcount;
+        return;
+    }
+    v.tickcount = 1;
+    m_.loop.stop(m_.main.start_spin_in);
+    choose_free_spin_reels();
+}
+
+void PlayCycle::choose_free_spin_reels() {
+    MainBoardVars& v = m_.main.v;
+    auto& sym = m_.state.reel_symbol;
+    const auto match = [&](int a, int c) { return same_kind(sym[a], sym[c]); };
+    if (v.noholdoffer) {
+        // DONT HOLD ANY: all three reels spin and stop forced on their targets.
+        v.held = {};
+        if (match(2, 3))
+            sym[1] = sym[2];
+        else if (match(1, 3))
+            sym[2] = sym[1];
+        else if (match(1, 2))
+            sym[3] = sym[1];
+        m_.reels->spin_one(1);
+        return;
+    }
+    // LET 'EM SPIN: only the one free reel spins, onto the held pair's symbol.
+    if (!v.held[1] && match(2, 3)) {
+        sym[1] = sym[2];
+        m_.reels->spin_one(1);
+    } else if (!v.held[2] && match(1, 3)) {
+        sym[2] = sym[1];
+        m_.reels->spin_one(2);
+    } else if (!v.held[3] && match(1, 2)) {
+        sym[3] = sym[1];
+        m_.reels->spin_one(3);
+    } else {
+        free_spin_done(); // no free reel completes a pair: nothing to spin
+    }
+}
+
+} // namespace lodestone

@@ -1,0 +1,37 @@
+// The main board's cycle from money to money: the transfer from the bank, the start
+// press, the spin's end, the win line, the end of a play and paying a win into the bank.
+#pragma once
+
+namespace lodestone {
+
+class Machine;
+
+class PlayCycle {
+  public:
+    explicit PlayCycle(Machine& m);
+
+    void transfer_press(); // transfer, key 0, "Insert Coin"
+    void start_press();
+    void all_reels_stopped();
+    void evaluate();     // the win line against the win table
+    // A free spin's reels have all stopped: the line is evaluated.
+    void free_spin_done();
+    void end_of_play();
+    // Anyone who awards money sets win_amount (and current_feature) and calls this.
+    void pay_win();
+
+    // Timer ticks.
+    void banktocredits_tick();
+    void wintobank_tick();
+    void start_spin_in_tick();
+
+  private:
+    void per_play_reset();
+    void choose_free_spin_reels();
+    Machine& m_;
+};
+
+// The line win of three symbols, 0 when the line does not win.
+float line_win(const char* a, const char* b, const char* c);
+
+} // namespace lodestone

@@ -1,0 +1,40 @@
+// The three reels: spinning, where they stop, the stops they refuse, the forced stops of
+// a free spin, the one-stop step back of a nudge and the restore at start-up.
+#pragma once
+
+#include <string>
+
+namespace lodestone {
+
+class Machine;
+
+class Reels {
+  public:
+    explicit Reels(Machine& m);
+
+    // Starts the spin of reels 1, 2, 3 in turn, skipping held reels.
+    void spin() { spin_one(1); }
+    // Starts one reel's spin timer directly (free spins; the next reel of a spin).
+    void spin_one(int reel);
+    // A spin tick of reelspin1..3.
+    void spin_tick(int timer);
+    // The normal stop of a reel: a uniform draw, under the refusal rules.
+    void normal_stop(int reel);
+    // The forced stop of a free spin on the reel's target symbol.
+    void forced_stop(int reel);
+    // The nudge step: the symbol above the line moves onto it.
+    void step_back(int reel);
+    // Shows the reels on their stored stops (start-up).
+    void restore();
+    // Shows stop p on the reel, with its symbol and trail steps.
+    void show_stop(int reel, int p);
+
+    bool held(int reel) const;
+
+  private:
+    void draw_stop(int reel);
+    void finish_spin(int reel);
+    Machine& m_;
+};
+
+} // namespace lodestone

@@ -1,0 +1,36 @@
+#include "trail/number_trail.hpp"
+
+#include "core/machine.hpp"
+#include "mainboard/play_cycle.hpp"
+
+namespace lodestone {
+
+namespace {
+constexpr Colour unlit_back = 0x800080;
+constexpr Colour unlit_text = 0x000000;
+} // namespace
+
+void NumberTrail::start_lamps() {
+    // The lamps' opening run comes with the trail's rules; nothing runs until then.
+}
+
+void NumberTrail::reset() {
+    MainBoardVars& v = m_.main.v;
+    v.traillit = 0;
+    v.trailpos = 0;
+    v.trailtarget = 0;
+}
+
+void NumberTrail::advance() {
+    // Until the trail climbs, a losing spin ends the play at once.
+    m_.play->end_of_play();
+}
+
+void NumberTrail::unlight_all() {
+    for (int i = 1; i <= 9; ++i) {
+        m_.main.trail[i]->set_backcolor(unlit_back);
+        m_.main.trail[i]->set_forecolor(unlit_text);
+    }
+}
+
+} // namespace lodestone

@@ -1,0 +1,25 @@
+// The number trail: the lamps a losing spin climbs towards BONUS and FEATURE START.
+#pragma once
+
+namespace lodestone {
+
+class Machine;
+
+class NumberTrail {
+  public:
+    explicit NumberTrail(Machine& m) : m_(m) {}
+
+    // A paid play with the trail not held starts the lamps' opening run.
+    void start_lamps();
+    // The per-play reset of an unheld trail.
+    void reset();
+    // A losing spin adds its trail steps; the lamp run ends the play.
+    void advance();
+    // All nine lamps unlit.
+    void unlight_all();
+
+  private:
+    Machine& m_;
+};
+
+} // namespace lodestone
