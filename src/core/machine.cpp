@@ -13,6 +13,7 @@
 #include "mainboard/main_input.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
+#include "screens/screens.hpp"
 #include "trail/feature_start.hpp"
 #include "trail/number_trail.hpp"
 #include "trail/nudges.hpp"
@@ -52,6 +53,7 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder)
     main_input = std::make_unique<MainInput>(*this);
     set_input(main.surface, main_input.get());
     register_names();
+    screen_boards = std::make_unique<Screens>(*this);
 }
 
 Machine::~Machine() = default;

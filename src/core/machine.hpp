@@ -33,6 +33,7 @@ class Startup;
 class Menus;
 class StateFiles;
 class Splash;
+class Screens;
 
 // What a board does with the player's input. Each board's rules implement it.
 class BoardInput {
@@ -79,6 +80,7 @@ class Machine {
     std::unique_ptr<StateFiles> files;
     std::unique_ptr<Splash> splash;
     std::unique_ptr<BoardInput> main_input;
+    std::unique_ptr<Screens> screen_boards;
     ScreenOpeners screens;
 
     // --- Services the rules use ---
