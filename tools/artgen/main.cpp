@@ -1,0 +1,63 @@
+// artgen: draws every picture of the image library into OUTDIR/NAME.png.
+//   artgen OUTDIR    draw the pictures
+//   artgen --list    print "name width height" for every picture
+
+#include "catalogue.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: artgen OUTDIR | artgen --list\n");
+        return 2;
+    }
+
+    std::set<std::string> seen;
+    for (const art::Picture& pic : art::catalogue()) {
+        if (!seen.insert(pic.name).second) {
+            std::fprintf(stderr, "artgen: picture %s is listed twice\n", pic.name);
+            return 1;
+        }
+    }
+
+    if (args[1] == QLatin1String("--list")) {
+        for (const art::Picture& pic : art::catalogue())
+            std::printf("%s %d %d\n", pic.name, pic.width, pic.height);
+        return 0;
+    }
+
+    const QDir out(args[1]);
+    if (!QDir().mkpath(out.absolutePath())) {
+        std::fprintf(stderr, "artgen: cannot create %s\n", qPrintable(out.absolutePath()));
+        return 1;
+    }
+    for (const art::Picture& pic : art::catalogue()) {
+        QImage image(pic.width, pic.height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                             QPainter::SmoothPixmapTransform);
+            pic.draw(p, image.size());
+        }
+        const QString file = out.filePath(QString::fromUtf8(pic.name) + QStringLiteral(".png"));
+        if (!image.save(file, "PNG")) {
+            std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    std::printf("artgen: %zu pictures in %s\n", art::catalogue().size(),
+                qPrintable(out.absolutePath()));
+    return 0;
+}
