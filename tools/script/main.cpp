@@ -60,6 +60,10 @@ std::string line_of(const std::string& content, int number) {
         std::fflush(stdout);
         _exit(1);
     }
+    // The machine's own remarks on stderr (a missing saved file starting from the
+    // defaults) are expected in a fresh folder and would only break up the report.
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) {
+    }
     Watch watch;
     watch.on_line = [shared](int line) { shared->line = line; };
     watch.on_handler = [shared](bool entering) {

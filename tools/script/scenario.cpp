@@ -1,5 +1,6 @@
 #include "scenario.hpp"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -401,6 +402,16 @@ void Runner::run_line(const std::vector<Word>& w) {
     } else if (cmd == "dump") {
         need(w, 2, "dump BOARD");
         dump(board(w[1].text));
+    } else if (cmd == "debug-stall") {
+        // Holds the thread inside one handler for MS of real time: how the driver's own
+        // tests show that a handler which never returns is reported as a hang.
+        need(w, 2, "debug-stall MS");
+        const Millis ms = millis(w[1].text);
+        loop().run_event([ms] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        });
     } else if (cmd == "mark") {
         need(w, 1, "mark");
         platform_.mark();
