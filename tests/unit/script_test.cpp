@@ -106,3 +106,15 @@ TEST(Script, WordsAndChecksSplitOutsideQuotes) {
 
 } // namespace
 } // namespace lodestone::script
+
+namespace lodestone::script {
+namespace {
+
+TEST(Script, EscapedQuotesSurviveInChecks) {
+    const ScriptRun r = run("boot\nset current_feature \"say \\\"hi\\\" \\\\ now\"\n"
+                            "expect current_feature == \"say \\\"hi\\\" \\\\ now\"\n");
+    EXPECT_TRUE(r.outcome.passed) << r.outcome.message;
+}
+
+} // namespace
+} // namespace lodestone::script

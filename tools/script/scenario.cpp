@@ -290,7 +290,17 @@ void Runner::run_line(const std::vector<Word>& w) {
         std::string s;
         for (std::size_t i = from; i < w.size(); ++i) {
             if (i > from) s += ' ';
-            s += w[i].quoted ? "\"" + w[i].text + "\"" : w[i].text;
+            if (!w[i].quoted) {
+                s += w[i].text;
+                continue;
+            }
+            // Written back as the file wrote it, escapes and all.
+            s += '"';
+            for (char c : w[i].text) {
+                if (c == '"' || c == '\\') s += '\\';
+                s += c;
+            }
+            s += '"';
         }
         return s;
     };
