@@ -45,7 +45,8 @@ const std::vector<MenuEntry> table{
     separator("Game"),
     {"Game", "Statistics", [](Machine& m) { open_screen(m, &ScreenOpeners::statistics); }, {}, ""},
     {"Game", "View Highscores", [](Machine& m) { open_screen(m, &ScreenOpeners::highscores); }, {}, ""},
-    {"Game", "Insert Coin", [](Machine& m) { m.play->transfer_press(); }, {}, "0"},
+    // Like the coin slot, and only while it takes coins: one transfer at a time.
+    {"Game", "Insert Coin", [](Machine& m) { if (m.main.transfer.enabled()) m.play->transfer_press(); }, {}, "0"},
     separator("Game"),
     {"Game", "Exit", [](Machine& m) { m.startup->shutdown(); }, {}, ""},
 

@@ -5,10 +5,22 @@
 
 namespace lodestone {
 
-void FeatureStart::start() {
-    // The fanfare and the feature board's gamble take the win over once they exist; for
-    // now the win goes straight to wintobank.
-    m_.main.v.freespin = false;
+FeatureStart::FeatureStart(Machine& m) : m_(m) {
+    m_.loop.set_handler(m_.main.feature_start, [this] { tick(); });
+}
+
+void FeatureStart::start() { m_.loop.start(m_.main.feature_start); }
+
+void FeatureStart::tick() {
+    // The fanfare's first step takes the start button away while the win is in play. The
+    // fanfare itself and the feature board's gamble take the win over once they exist;
+    // for now the win goes straight on to wintobank.
+    MainBoard& b = m_.main;
+    m_.loop.stop(b.feature_start);
+    b.start.disable();
+    b.start.darken();
+    b.v.pairholds = 0;
+    b.v.freespin = false;
     m_.play->pay_win();
 }
 

@@ -7,10 +7,14 @@ class Machine;
 
 class FeatureStart {
   public:
-    explicit FeatureStart(Machine& m) : m_(m) {}
+    explicit FeatureStart(Machine& m);
     // A line win of 1 or more starts the feature. Until the fanfare and the feature board
     // take it over, the win is paid straight into the bank.
     void start();
+    void tick();
+    // A press on hold 1 while `reelskill` runs, or on hold 3 while `reelskill2` runs, stops
+    // that reel of the reel skill. Nothing to stop until the reel skill exists.
+    void reel_skill_stop(int /*reel*/) {}
 
   private:
     Machine& m_;
