@@ -10,12 +10,17 @@ class Holds {
   public:
     explicit Holds(Machine& m);
 
-    void offer();            // after a play, when there is credit
-    void clear();            // no offer, no reel held, hold buttons dark
+    void offer(); // after a play, when there is credit
+    void clear(); // no offer, no reel held, hold buttons dark
     void hold_press(int reel);
     void cancel_press();
 
   private:
+    void bad_hold();
+    void pair_check();
+    void hidden_sequence(int reel);
+    int showing(const char* symbol) const; // how many reels show exactly this symbol
+
     Machine& m_;
 };
 
