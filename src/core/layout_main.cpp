@@ -29,7 +29,7 @@ const std::vector<ElementDesign> elements{
     {.name = "toplogo",   .kind = K::image,   .left = 0,   .top = 0,   .width = 800, .height = 60,  .picture = "title2"},
     {.name = "Image1",    .kind = K::image,   .left = 132, .top = 64,  .width = 476, .height = 52,  .picture = "ledframe", .border = true},
     {.name = "displayline", .kind = K::led,   .left = 147, .top = 82,  .width = 442, .height = 27,  .caption = "  "},
-    {.name = "transfer",  .kind = K::picture, .left = 768, .top = 8,   .width = 19,  .height = 40,  .picture = "transferpic"},
+    {.name = "transfer",  .kind = K::picture, .left = 768, .top = 8,   .width = 19,  .height = 40,  .picture = "transfer"},
     {.name = "Shape1",    .kind = K::filled_rect, .left = 136, .top = 120, .width = 465, .height = 329, .backcolor = 0x800000},
     {.name = "reel1",     .kind = K::reel,    .left = 144, .top = 128, .width = 144, .height = 312, .picture = "cbp"},
     {.name = "reel2",     .kind = K::reel,    .left = 296, .top = 128, .width = 144, .height = 312, .picture = "msp"},

@@ -152,6 +152,16 @@ BoardInput* Machine::input_of(Board& board) {
     return it == inputs_.end() ? nullptr : it->second;
 }
 
+void Machine::set_focus(Board& board, Element* element) {
+    focus_[&board] = element;
+    board.touch();
+}
+
+Element* Machine::focus(const Board& board) const {
+    const auto it = focus_.find(&board);
+    return it == focus_.end() ? nullptr : it->second;
+}
+
 void Machine::launch() {
     loop.run_event([this] { splash->open(); });
 }

@@ -116,11 +116,17 @@ class Machine {
     // The input handlers of a board (by the board's name).
     void set_input(Board& board, BoardInput* input) { inputs_[&board] = input; }
 
+    // The element of a window that takes the typing (a text box); nullptr while the
+    // window itself has the keyboard. The desktop layer moves its keyboard focus there.
+    void set_focus(Board& board, Element* element);
+    Element* focus(const Board& board) const;
+
   private:
     void register_names();
     BoardInput* input_of(Board& board);
 
     std::map<Board*, BoardInput*> inputs_;
+    std::map<const Board*, Element*> focus_;
     bool ended_ = false;
 };
 
