@@ -33,8 +33,10 @@ Colour led_colour_value(int led_colour) {
     return (led_colour >= 1 && led_colour <= 6) ? led_colours[led_colour] : 0;
 }
 
-Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder)
+Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
+                 std::filesystem::path data)
     : platform(p), random(r), program_folder(std::move(folder)),
+      data_folder(data.empty() ? program_folder : std::move(data)),
       splash_board(splash_layout().window, splash_layout().elements, splash_layout().timers,
                    loop) {
     accounts = std::make_unique<Accounts>(*this);

@@ -49,7 +49,10 @@ class BoardInput {
 
 class Machine {
   public:
-    Machine(Platform& platform, RandomSource& random, std::filesystem::path program_folder);
+    // The program's folder holds its sounds; game.dat and hscore.dat live in data_folder
+    // (the program's folder too, unless that one cannot be written).
+    Machine(Platform& platform, RandomSource& random, std::filesystem::path program_folder,
+            std::filesystem::path data_folder = {});
     ~Machine();
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
@@ -57,6 +60,7 @@ class Machine {
     Platform& platform;
     RandomSource& random;
     const std::filesystem::path program_folder;
+    const std::filesystem::path data_folder;
     EventLoop loop;
     Registry registry{loop};
     MachineState state;

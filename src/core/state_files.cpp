@@ -40,9 +40,10 @@ std::vector<std::string> read_fields(const std::string& content) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string t = trim(line);
         if (!t.empty() && t.front() == '"') {
-            const auto close = t.find('"', 1);
-            fields.push_back(t.substr(1, close == std::string::npos ? std::string::npos
-                                                                    : close - 1));
+            // The text runs to the last quote of its line: a text is written unchanged
+            // between quotes, so one holding a quote (a player's name) comes back whole.
+            const auto close = t.rfind('"');
+            fields.push_back(close == 0 ? t.substr(1) : t.substr(1, close - 1));
         } else {
             fields.push_back(trim(line.substr(0, line.find(','))));
         }
@@ -197,7 +198,7 @@ std::string write_file_atomically(const std::filesystem::path& path, const std::
 }
 
 std::filesystem::path StateFiles::path(const char* name) const {
-    return m_.program_folder / name;
+    return m_.data_folder / name;
 }
 
 namespace {

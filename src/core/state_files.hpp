@@ -16,8 +16,9 @@
 
 namespace lodestone {
 
-// The fields of a saved file, read back: quoted texts without their quotes, other
-// fields up to a comma with surrounding spaces removed.
+// The fields of a saved file, read back: a quoted text is what lies between the first and
+// the last quote of its line (quotes inside it included); any other field runs up to a
+// comma, surrounding spaces removed.
 std::vector<std::string> read_fields(const std::string& content);
 std::optional<float> parse_float(const std::string& field);
 std::optional<int> parse_int16(const std::string& field);

@@ -1,0 +1,25 @@
+#include "app/folders.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace lodestone::app {
+
+QString program_folder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+QString state_folder(const QString& program) {
+    QString folder = qEnvironmentVariable("LODESTONE_DATA_DIR");
+    if (folder.isEmpty()) {
+        if (QFileInfo(program).isWritable()) return program;
+        folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/lodestone";
+    }
+    QDir().mkpath(folder);
+    return QDir(folder).absolutePath();
+}
+
+} // namespace lodestone::app

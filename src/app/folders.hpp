@@ -1,0 +1,17 @@
+// Where the game finds its files: pictures and sounds beside the program, the saved
+// state (game.dat, hscore.dat) beside the program too unless that folder is read-only.
+#pragma once
+
+#include <QString>
+
+namespace lodestone::app {
+
+// The folder of the running executable.
+QString program_folder();
+
+// The folder for game.dat and hscore.dat, created when missing: LODESTONE_DATA_DIR when
+// set (for tests), else the program folder when it is writable, else
+// $XDG_DATA_HOME/lodestone (or ~/.local/share/lodestone).
+QString state_folder(const QString& program);
+
+} // namespace lodestone::app

@@ -1,0 +1,245 @@
+#include "desktop/board_view.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+#include "desktop/colour.hpp"
+#include "desktop/image_library.hpp"
+#include "desktop/led_display.hpp"
+#include "desktop/loop_driver.hpp"
+#include "desktop/virtual_keys.hpp"
+
+namespace lodestone::desktop {
+namespace {
+
+QRect area_of(const Element& e) {
+    return QRect(e.left(), e.top(), e.width(), e.height());
+}
+
+QString text_of(const std::string& caption) {
+    return QString::fromStdString(caption);
+}
+
+Qt::Alignment alignment_of(Align align) {
+    switch (align) {
+    case Align::left:
+        return Qt::AlignLeft;
+    case Align::right:
+        return Qt::AlignRight;
+    case Align::centre:
+        break;
+    }
+    return Qt::AlignHCenter;
+}
+
+// A single border: a thin dark line just inside the element.
+void paint_border(QPainter& painter, const QRect& area) {
+    painter.save();
+    painter.setPen(QPen(QColor(32, 32, 32), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+} // namespace
+
+QFont element_font(const Font& font, const QFont& fallback) {
+    if (font.points <= 0) return fallback;
+    QFont f(QString::fromUtf8(font.family));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+BoardView::BoardView(Machine& machine, Board& board, const ImageLibrary& images, LoopDriver& driver,
+                     QWidget* parent)
+    : QWidget(parent), machine_(machine), board_(board), images_(images), driver_(driver),
+      shown_revision_(board.revision() - 1) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    make_widgets();
+    sync_widgets();
+}
+
+void BoardView::make_widgets() {
+    for (auto& owned : board_.elements()) {
+        Element* element = owned.get();
+        QWidget* widget = nullptr;
+        switch (element->kind()) {
+        case ElementKind::led:
+            widget = new LedDisplay(this);
+            break;
+        case ElementKind::textbox: {
+            auto* edit = new QLineEdit(this);
+            edit->setFont(element_font(element->design().font, font()));
+            edit->setAlignment(alignment_of(element->design().align) | Qt::AlignVCenter);
+            edit->installEventFilter(this);
+            connect(edit, &QLineEdit::textEdited, this, [this, element](const QString& text) {
+                driver_.input([&] { machine_.type(board_, *element, text.toStdString()); });
+            });
+            widget = edit;
+            break;
+        }
+        case ElementKind::pushbutton: {
+            auto* button = new QPushButton(this);
+            button->setFont(element_font(element->design().font, font()));
+            // Keys belong to the board, not to a focused button.
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QPushButton::clicked, this,
+                    [this, element] { driver_.input([&] { machine_.press(board_, *element); }); });
+            widget = button;
+            break;
+        }
+        default:
+            break;
+        }
+        if (widget) widgets_[element] = widget;
+    }
+}
+
+void BoardView::sync_widgets() {
+    for (auto& [element, widget] : widgets_) {
+        const Element& e = *element;
+        widget->setGeometry(area_of(e));
+        widget->setEnabled(e.enabled());
+        switch (e.kind()) {
+        case ElementKind::led:
+            static_cast<LedDisplay*>(widget)->set_look(
+                {text_of(e.caption()), to_qcolor(e.colour()), e.flag()});
+            break;
+        case ElementKind::textbox: {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            if (edit->text() != text_of(e.caption())) edit->setText(text_of(e.caption()));
+            QPalette palette = edit->palette();
+            const QColor back =
+                e.backcolor() == no_colour ? QColor(Qt::white) : to_qcolor(e.backcolor());
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                palette.setColor(group, QPalette::Base, back);
+                palette.setColor(group, QPalette::Text, to_qcolor(e.forecolor()));
+            }
+            palette.setColor(QPalette::Disabled, QPalette::Base, back);
+            edit->setPalette(palette);
+            break;
+        }
+        case ElementKind::pushbutton:
+            static_cast<QPushButton*>(widget)->setText(text_of(e.caption()));
+            break;
+        default:
+            break;
+        }
+        widget->setVisible(e.visible());
+    }
+}
+
+void BoardView::refresh(bool now) {
+    if (board_.revision() == shown_revision_) return;
+    shown_revision_ = board_.revision();
+    sync_widgets();
+    if (now)
+        repaint();
+    else
+        update();
+}
+
+void BoardView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), to_qcolor(board_.window().backcolor));
+    images_.draw(painter, rect(), board_.background());
+    for (const auto& element : board_.elements())
+        if (element->visible()) paint_element(painter, *element);
+}
+
+void BoardView::paint_element(QPainter& painter, const Element& e) const {
+    const QRect area = area_of(e);
+    const ElementDesign& design = e.design();
+    switch (e.kind()) {
+    case ElementKind::image:
+    case ElementKind::picture:
+    case ElementKind::button:
+    case ElementKind::reel:
+        images_.draw(painter, area, e.picture());
+        if (design.border) paint_border(painter, area);
+        break;
+    case ElementKind::label:
+        paint_label(painter, e, area);
+        break;
+    case ElementKind::filled_rect:
+        if (e.backcolor() != no_colour) painter.fillRect(area, to_qcolor(e.backcolor()));
+        paint_border(painter, area);
+        break;
+    case ElementKind::outline_rect: {
+        painter.save();
+        const int width = std::max(1, design.border_width);
+        painter.setPen(
+            QPen(to_qcolor(e.forecolor()), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        const int inset = width / 2;
+        painter.drawRect(area.adjusted(inset, inset, -inset - (width % 2), -inset - (width % 2)));
+        painter.restore();
+        break;
+    }
+    case ElementKind::textbox:
+    case ElementKind::led:
+    case ElementKind::pushbutton:
+        break; // widgets of their own
+    }
+}
+
+void BoardView::paint_label(QPainter& painter, const Element& e, const QRect& area) const {
+    const ElementDesign& design = e.design();
+    if (!design.transparent && e.backcolor() != no_colour)
+        painter.fillRect(area, to_qcolor(e.backcolor()));
+    painter.save();
+    painter.setFont(element_font(design.font, font()));
+    painter.setPen(to_qcolor(e.forecolor()));
+    painter.drawText(area.adjusted(2, 1, -2, -1),
+                     alignment_of(design.align) | Qt::AlignVCenter | Qt::TextWordWrap,
+                     text_of(e.caption()));
+    painter.restore();
+    if (design.border) paint_border(painter, area);
+}
+
+Element* BoardView::element_at(QPoint point) const {
+    const auto& elements = board_.elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        Element& e = **it;
+        if (e.visible() && area_of(e).contains(point)) return &e;
+    }
+    return nullptr;
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    Element* element = element_at(event->position().toPoint());
+    // A disabled element takes the press and does nothing with it.
+    if (!element || !element->enabled()) return;
+    driver_.input([&] { machine_.press(board_, *element); });
+}
+
+void BoardView::forward_key(const QKeyEvent& event) {
+    const int code = virtual_key(event.key(), event.modifiers());
+    if (code == 0) return;
+    driver_.input([&] { machine_.key(board_, code); });
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    // A key a focused text box let through has reached the board already.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus)) return;
+    forward_key(*event);
+}
+
+bool BoardView::eventFilter(QObject* watched, QEvent* event) {
+    // A text box with the focus: the board sees the key first, then the box types it.
+    if (event->type() == QEvent::KeyPress) forward_key(*static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace lodestone::desktop

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "core/layouts.hpp"
+#include "desktop/window_geometry.hpp"
+
+using namespace lodestone;
+using namespace lodestone::desktop;
+
+TEST(WindowGeometry, TheMainBoardShowsEveryElementInFull) {
+    EventLoop loop;
+    const Layout& layout = main_layout();
+    Board board(layout.window, layout.elements, layout.timers, loop);
+    // The logo strip is 800 wide; the button deck ends at 452 + 94.
+    EXPECT_EQ(client_size(board, QSize(800, 546)), QSize(800, 546));
+    EXPECT_EQ(client_size(board, QSize()), QSize(800, 546));
+}
+
+TEST(WindowGeometry, TheBackgroundPictureShowsInFull) {
+    EventLoop loop;
+    const WindowDesign design{.name = "Highscore", .caption = "", .width = 500, .height = 422};
+    const std::vector<ElementDesign> elements{
+        {.name = "one",
+         .kind = ElementKind::led,
+         .left = 40,
+         .top = 72,
+         .width = 423,
+         .height = 30},
+    };
+    Board board(design, elements, {}, loop);
+    EXPECT_EQ(client_size(board, QSize(500, 422)), QSize(500, 422));
+    EXPECT_EQ(client_size(board, QSize()), QSize(463, 102));
+    EXPECT_EQ(client_size(board, QSize(300, 80)), QSize(463, 102));
+}
+
+TEST(WindowGeometry, TheSplashIsItsBanner) {
+    EventLoop loop;
+    const Layout& layout = splash_layout();
+    Board board(layout.window, layout.elements, layout.timers, loop);
+    EXPECT_EQ(client_size(board, QSize(468, 61)), QSize(468, 61));
+    EXPECT_EQ(client_size(board, QSize()), QSize(468, 61));
+}
+
+TEST(WindowGeometry, FramesFollowTheDesign) {
+    const Qt::WindowFlags main = window_flags(main_layout().window);
+    EXPECT_TRUE(main.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(main.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(main.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(main & Qt::WindowType_Mask, Qt::Window);
+
+    const Qt::WindowFlags splash = window_flags(splash_layout().window);
+    EXPECT_TRUE(splash.testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(splash & Qt::WindowType_Mask, Qt::SplashScreen);
+
+    // A small window of the machine: outside the taskbar, no minimise, no close box.
+    const WindowDesign tool{
+        .name = "Highscore", .caption = "", .width = 500, .height = 422, .close_box = false};
+    const Qt::WindowFlags flags = window_flags(tool);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
