@@ -6,6 +6,7 @@
 
 #include "app/folders.hpp"
 #include "app/screenshot.hpp"
+#include "app/window_tour.hpp"
 #include "core/machine.hpp"
 #include "core/random.hpp"
 #include "desktop/audio.hpp"
@@ -40,6 +41,9 @@ int main(int argc, char* argv[]) {
     // a second after it shows, then the program quits (screenshot.hpp).
     if (const QString path = qEnvironmentVariable("LODESTONE_SCREENSHOT"); !path.isEmpty())
         lodestone::app::take_screenshot_when_shown(platform, path);
+    // LODESTONE_WINDOW_TOUR=FOLDER, for the smoke test only: a picture of every window.
+    if (const QString folder = qEnvironmentVariable("LODESTONE_WINDOW_TOUR"); !folder.isEmpty())
+        lodestone::app::take_window_tour(platform, machine, driver, folder);
 
     driver.input([&machine] { machine.launch(); });
     const int code = QApplication::exec();

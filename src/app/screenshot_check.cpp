@@ -1,4 +1,4 @@
-// Checks the game's screenshot of its main board:
+// Checks a screenshot of one of the game's windows:
 //   screenshot_check PICTURE WIDTH HEIGHT MIN_COLOURS [X Y W H]
 // The picture must exist, be exactly WIDTH x HEIGHT, hold at least MIN_COLOURS distinct
 // colours, and, when a rectangle is given (the LED line), show lit red dots in it.
@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const int width = std::atoi(argv[2]), height = std::atoi(argv[3]);
-    if (image.width() != width || image.height() != height) {
+    // A size of 0 x 0 checks no size: only that the picture is far from blank.
+    if ((width || height) && (image.width() != width || image.height() != height)) {
         std::fprintf(stderr, "picture is %dx%d, the board is %dx%d\n", image.width(),
                      image.height(), width, height);
         return 1;

@@ -48,8 +48,8 @@ constexpr int column_width = 205;
 constexpr int rows_top = 52;
 constexpr int row_pitch = 28;
 constexpr int box_height = 24;
-constexpr int action_width = 110;
-constexpr int key_width = 75;
+constexpr int action_width = 92;
+constexpr int key_width = 96; // room for "Space Bar" on one line
 
 const WindowDesign window{
     .name = "keyboard",
@@ -134,8 +134,11 @@ std::vector<ElementDesign> make_elements() {
                  .width = 417,
                  .height = 2,
                  .backcolor = 0x000000});
-    e.push_back(action_box(15, 104, line_top + 10, insert_coin.action));
-    e.push_back(key_box(15, 104 + action_width + 4, line_top + 10, insert_coin.key));
+    // "Insert Coin" is the longest action: its box is wider than the table's.
+    ElementDesign coin = action_box(15, 96, line_top + 10, insert_coin.action);
+    coin.width = 118;
+    e.push_back(coin);
+    e.push_back(key_box(15, 96 + coin.width + 4, line_top + 10, insert_coin.key));
     return e;
 }
 
