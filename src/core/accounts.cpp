@@ -5,6 +5,7 @@
 namespace lodestone {
 
 void Accounts::take_stake() {
+    note(Entry::stake, false);
     MachineState& s = m_.state;
     m_.main.v.credits -= 0.25f;
     // The pots accrue in two halves, as the machine has always added them.
@@ -18,14 +19,18 @@ void Accounts::take_stake() {
         s.hopper += 0.25f;
     else
         s.cashbox += 0.25f;
+    note(Entry::stake, true);
 }
 
 void Accounts::count_paid_play() {
+    note(Entry::count_play, false);
     m_.state.money_in += 0.25f;
     recompute_payout();
+    note(Entry::count_play, true);
 }
 
 void Accounts::pay_step() {
+    note(Entry::pay_step, false);
     MachineState& s = m_.state;
     s.win_amount -= 0.20f;
     s.bank += 0.20f;
@@ -39,21 +44,27 @@ void Accounts::pay_step() {
         s.streak -= 0.20f;
     m_.show_win_line();
     recompute_payout();
+    note(Entry::pay_step, true);
 }
 
 void Accounts::transfer_step() {
+    note(Entry::transfer_step, false);
     m_.state.bank -= 0.25f;
     m_.main.v.credits += 0.25f;
     m_.show_money_line();
+    note(Entry::transfer_step, true);
 }
 
 void Accounts::new_game_money() {
+    note(Entry::new_game, false);
     m_.state.bank = 0;
     m_.state.win_amount = 0;
     m_.main.v.credits = 5.0f;
+    note(Entry::new_game, true);
 }
 
 void Accounts::reset_statistics() {
+    note(Entry::reset_statistics, false);
     MachineState& s = m_.state;
     s.money_in = 100;
     s.money_out = 80;
@@ -61,12 +72,21 @@ void Accounts::reset_statistics() {
     s.hopper = 125;
     s.streak = 0;
     s.drift = 0;
+    note(Entry::reset_statistics, true);
 }
 
 void Accounts::exit_with_high_score() {
+    note(Entry::exit_high_score, false);
     m_.state.final_score = m_.state.bank;
     m_.main.v.credits = 0;
     m_.state.bank = 0;
+    note(Entry::exit_high_score, true);
+}
+
+void Accounts::take_repeat_stake() {
+    note(Entry::repeat_stake, false);
+    m_.main.v.credits -= 0.25f;
+    note(Entry::repeat_stake, true);
 }
 
 void Accounts::recompute_payout_guarded() {

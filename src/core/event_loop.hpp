@@ -49,6 +49,8 @@ class EventLoop {
     Millis now() const { return now_; }
     // When the next tick falls due (never when nothing can tick).
     Millis next_due() const;
+    // The timer whose tick comes next (invalid when nothing can tick).
+    TimerId next_timer() const { return TimerId{next_index()}; }
     // Runs every tick due up to t in time order, the clock standing at each tick's time.
     void advance_to(Millis t);
     // Runs the single next tick if it is due by t; returns false when none is.

@@ -1,0 +1,343 @@
+#include "checks.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <unordered_set>
+
+#include "core/machine.hpp"
+#include "image_names.hpp"
+#include "mainboard/strip.hpp"
+
+namespace lodestone::soak {
+namespace {
+
+// Every money value of the machine. `ledger` values change only through the accounting
+// events; the others are also set by the rules that award and pay (win_amount, last_win)
+// or recomputed from the totals (payout_percent).
+struct MoneyValue {
+    const char* name;
+    float (*get)(const Machine&);
+    bool ledger;
+};
+// clang-format off
+constexpr std::array<MoneyValue, money_count> money_values{{
+    {"credits",         [](const Machine& m) { return m.main.v.credits; },         true},
+    {"bank",            [](const Machine& m) { return m.state.bank; },             true},
+    {"win_amount",      [](const Machine& m) { return m.state.win_amount; },       false},
+    {"last_win",        [](const Machine& m) { return m.state.last_win; },         false},
+    {"money_in",        [](const Machine& m) { return m.state.money_in; },         true},
+    {"money_out",       [](const Machine& m) { return m.state.money_out; },        true},
+    {"payout_percent",  [](const Machine& m) { return m.state.payout_percent; },   false},
+    {"hopper",          [](const Machine& m) { return m.state.hopper; },           true},
+    {"cashbox",         [](const Machine& m) { return m.state.cashbox; },          true},
+    {"drift",           [](const Machine& m) { return m.state.drift; },            true},
+    {"streak",          [](const Machine& m) { return m.state.streak; },           true},
+    {"pot_c",           [](const Machine& m) { return m.state.pot_c; },            true},
+    {"saved_value9",    [](const Machine& m) { return m.state.saved_value9; },     true},
+    {"final_score",     [](const Machine& m) { return m.state.final_score; },      true},
+    {"winstreak_total", [](const Machine& m) { return m.state.winstreak_total; },  false},
+}};
+// clang-format on
+
+// Positions in a Money snapshot, in the order of the table above.
+enum : std::size_t {
+    credits,
+    bank,
+    win_amount,
+    last_win,
+    money_in,
+    money_out,
+    payout_percent,
+    hopper,
+    cashbox,
+    drift,
+    streak,
+    pot_c,
+    saved_value9,
+    final_score
+};
+static_assert(std::string_view(money_values[bank].name) == "bank" &&
+              std::string_view(money_values[final_score].name) == "final_score");
+
+std::string number(float f) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(f));
+    return text;
+}
+
+long pence(float f) {
+    return std::lround(static_cast<double>(f) * 100.0);
+}
+
+const char* entry_name(Entry e) {
+    switch (e) {
+    case Entry::stake:
+        return "the stake of a paid play";
+    case Entry::count_play:
+        return "the count of a paid play";
+    case Entry::pay_step:
+        return "a 20p step of paying a win";
+    case Entry::transfer_step:
+        return "a 25p step of a transfer";
+    case Entry::new_game:
+        return "a new game";
+    case Entry::reset_statistics:
+        return "the statistics reset";
+    case Entry::exit_high_score:
+        return "the exit with a high score";
+    case Entry::repeat_stake:
+        return "the stake of a repeat chance";
+    }
+    return "an accounting event";
+}
+
+const std::unordered_set<std::string_view>& image_library() {
+    static const std::unordered_set<std::string_view> names(image_names.begin(), image_names.end());
+    return names;
+}
+
+} // namespace
+
+Checks::Checks(Machine& m, const Limits& limits) : m_(m), limits_(limits) {}
+
+Money Checks::read() const {
+    Money money{};
+    for (std::size_t i = 0; i < money_count; ++i)
+        money[i] = money_values[i].get(m_);
+    return money;
+}
+
+void Checks::fail(const std::string& check, const std::string& detail) {
+    if (pending_.check.empty()) pending_ = {check, detail};
+}
+
+void Checks::baseline() {
+    ledger_ = read();
+    money_in_ = m_.state.money_in;
+    money_out_ = m_.state.money_out;
+    timer_count_ = m_.loop.timer_count();
+    for (int r = 1; r <= 3; ++r)
+        reel_restored_[r] = valid_stop(m_.state.reel_position[r]);
+    boards_ = m_.registry.boards();
+    checked_revision_.clear();
+    transferring_ = false;
+}
+
+void Checks::before_event(Millis at) {
+    event_at_ = at;
+    statistics_reset_ = false;
+    ledger_ = read();
+}
+
+void Checks::on_entry(Entry entry, bool after) {
+    const Money now = read();
+    if (!after) {
+        // Money that moved since the last accounting event moved outside them.
+        for (std::size_t i = 0; i < money_count; ++i)
+            if (money_values[i].ledger && now[i] != ledger_[i])
+                fail("money-outside-accounts", std::string(money_values[i].name) + " went from " +
+                                                   number(ledger_[i]) + " to " + number(now[i]) +
+                                                   " before " + entry_name(entry) +
+                                                   ", outside any accounting event");
+        before_ = now;
+        return;
+    }
+    check_entry(entry);
+    ledger_ = now;
+}
+
+void Checks::check_entry(Entry entry) {
+    const Money& b = before_;
+    const Money a = read();
+    const auto expect = [&](const char* check, std::size_t i, float want) {
+        if (a[i] != want)
+            fail(check, std::string(entry_name(entry)) + " left " + money_values[i].name + " at " +
+                            number(a[i]) + " (from " + number(b[i]) + "), not " + number(want));
+    };
+    const auto kept = [&](const char* check, std::size_t i) { expect(check, i, b[i]); };
+    switch (entry) {
+    case Entry::stake:
+        ++stakes_;
+        expect("stake", credits, b[credits] - 0.25f);
+        kept("stake", bank);
+        kept("stake", money_in);
+        kept("stake", money_out);
+        if (pence(a[hopper] - b[hopper] + a[cashbox] - b[cashbox]) != 25)
+            fail("stake", "the stake put " + number(a[hopper] - b[hopper]) +
+                              " into the hopper and " + number(a[cashbox] - b[cashbox]) +
+                              " into the cashbox, not 0.25 between them");
+        break;
+    case Entry::count_play:
+        expect("count-play", money_in, b[money_in] + 0.25f);
+        kept("count-play", money_out);
+        kept("count-play", credits);
+        kept("count-play", bank);
+        break;
+    case Entry::pay_step:
+        ++pay_steps_;
+        expect("pay-step", bank, b[bank] + 0.20f);
+        expect("pay-step", money_out, b[money_out] + 0.20f);
+        expect("pay-step", win_amount, b[win_amount] - 0.20f);
+        kept("pay-step", credits);
+        kept("pay-step", money_in);
+        break;
+    case Entry::transfer_step:
+        expect("transfer-step", bank, b[bank] - 0.25f);
+        expect("transfer-step", credits, b[credits] + 0.25f);
+        kept("transfer-step", money_in);
+        kept("transfer-step", money_out);
+        if (transferring_) {
+            ++transfer_steps_;
+            transfer_bank_pence_ += pence(a[bank]) - pence(b[bank]);
+            transfer_credit_pence_ += pence(a[credits]) - pence(b[credits]);
+        } else {
+            fail("transfer-whole", "a transfer step came with no transfer running");
+        }
+        break;
+    case Entry::new_game:
+        expect("new-game", bank, 0.0f);
+        expect("new-game", credits, 5.0f);
+        expect("new-game", win_amount, 0.0f);
+        kept("new-game", money_in);
+        kept("new-game", money_out);
+        break;
+    case Entry::reset_statistics:
+        statistics_reset_ = true;
+        expect("statistics-reset", money_in, 100.0f);
+        expect("statistics-reset", money_out, 80.0f);
+        break;
+    case Entry::exit_high_score:
+        expect("exit-high-score", final_score, b[bank]);
+        expect("exit-high-score", credits, 0.0f);
+        expect("exit-high-score", bank, 0.0f);
+        break;
+    case Entry::repeat_stake:
+        expect("repeat-stake", credits, b[credits] - 0.25f);
+        kept("repeat-stake", bank);
+        break;
+    }
+}
+
+void Checks::after_event() {
+    if (!pending_.check.empty()) {
+        Fault f = pending_;
+        pending_ = {};
+        throw f;
+    }
+    check_money();
+    check_transfer();
+    check_reels();
+    check_pictures();
+    check_timers();
+    check_options();
+    if (m_.loop.now() - event_at_ > limits_.handler_virtual_ms)
+        throw Fault{"handler-virtual-time", "one event held the machine for " +
+                                                std::to_string(m_.loop.now() - event_at_) +
+                                                " ms of virtual time"};
+}
+
+void Checks::check_money() {
+    const Money now = read();
+    for (std::size_t i = 0; i < money_count; ++i)
+        if (!std::isfinite(now[i]))
+            throw Fault{"money-finite",
+                        std::string(money_values[i].name) + " is " + number(now[i])};
+    for (std::size_t i = 0; i < money_count; ++i)
+        if (money_values[i].ledger && now[i] != ledger_[i])
+            throw Fault{"money-outside-accounts",
+                        std::string(money_values[i].name) + " went from " + number(ledger_[i]) +
+                            " to " + number(now[i]) + " outside any accounting event"};
+    if (!statistics_reset_) {
+        if (now[money_in] < money_in_)
+            throw Fault{"totals-never-fall",
+                        "money_in fell from " + number(money_in_) + " to " + number(now[money_in])};
+        if (now[money_out] < money_out_)
+            throw Fault{"totals-never-fall", "money_out fell from " + number(money_out_) + " to " +
+                                                 number(now[money_out])};
+    }
+    money_in_ = now[money_in];
+    money_out_ = now[money_out];
+}
+
+void Checks::check_transfer() {
+    const bool running = m_.loop.running(m_.main.banktocredits);
+    if (running && !transferring_) {
+        transferring_ = true;
+        transfer_steps_ = 0;
+        transfer_bank_pence_ = transfer_credit_pence_ = 0;
+    } else if (!running && transferring_) {
+        transferring_ = false;
+        if (m_.ended()) return; // the program ended mid-transfer: nothing more moves
+        ++transfers_;
+        if (transfer_steps_ != 4 || transfer_bank_pence_ != -100 || transfer_credit_pence_ != 100)
+            throw Fault{"transfer-whole",
+                        "a transfer made " + std::to_string(transfer_steps_) + " steps and moved " +
+                            std::to_string(-transfer_bank_pence_) + "p from the bank and " +
+                            std::to_string(transfer_credit_pence_) +
+                            "p to the credits, not 100p in four steps"};
+    }
+}
+
+void Checks::check_reels() {
+    for (int r = 1; r <= 3; ++r) {
+        const std::string& picture = m_.main.reel[r]->picture();
+        if (!is_reel_picture(picture))
+            throw Fault{"reel-pictures", "reel" + std::to_string(r) + " shows \"" + picture + "\""};
+        const int p = m_.state.reel_position[r];
+        if (valid_stop(p))
+            reel_restored_[r] = true;
+        else if (reel_restored_[r])
+            throw Fault{"reel-position",
+                        "reel_position(" + std::to_string(r) + ") is " + std::to_string(p)};
+    }
+}
+
+void Checks::check_pictures() {
+    const auto& library = image_library();
+    for (Board* board : boards_) {
+        if (!board->open()) continue;
+        std::uint64_t& seen = checked_revision_[board];
+        if (seen == board->revision()) continue;
+        seen = board->revision();
+        if (!board->background().empty() && !library.count(board->background()))
+            throw Fault{"known-pictures", board->name() + " has the background \"" +
+                                              board->background() +
+                                              "\", which the image library does not hold"};
+        for (const auto& e : board->elements())
+            if (!e->picture().empty() && !library.count(e->picture()))
+                throw Fault{"known-pictures", board->name() + "." + e->name() + " shows \"" +
+                                                  e->picture() +
+                                                  "\", which the image library does not hold"};
+    }
+}
+
+void Checks::check_timers() {
+    if (m_.loop.timer_count() != timer_count_)
+        throw Fault{"timer-count", "the machine has " + std::to_string(m_.loop.timer_count()) +
+                                       " timers, not the " + std::to_string(timer_count_) +
+                                       " it started with"};
+    const std::size_t enabled = m_.loop.enabled_count();
+    if (enabled > max_enabled_) max_enabled_ = enabled;
+    if (enabled > limits_.enabled_timers) {
+        std::string names;
+        for (std::size_t i = 0; i < m_.loop.timer_count(); ++i) {
+            const TimerId t = m_.loop.timer_at(i);
+            if (m_.loop.running(t)) names += " " + m_.loop.board(t) + "." + m_.loop.name(t);
+        }
+        throw Fault{"enabled-timers", std::to_string(enabled) + " timers run at once:" + names};
+    }
+    if (m_.ended() && m_.loop.next_due() != never)
+        throw Fault{"quiet-after-end", "the program has ended but " +
+                                           m_.loop.name(m_.loop.next_timer()) + " still ticks"};
+}
+
+void Checks::check_options() {
+    const MachineState& s = m_.state;
+    if (s.sound != "on" && s.sound != "off")
+        throw Fault{"option-texts", "sound is \"" + s.sound + "\""};
+    if (s.flashing_logo != "yes" && s.flashing_logo != "no")
+        throw Fault{"option-texts", "flashing_logo is \"" + s.flashing_logo + "\""};
+}
+
+} // namespace lodestone::soak

@@ -1,0 +1,218 @@
+// lodestone-soak: random play on the headless machine, every event checked.
+//
+//   lodestone-soak [--seeds N] [--first-seed S] [--hours H | --minutes M] [--jobs N]
+//   lodestone-soak --seed S [--hours H | --minutes M] --replay
+//
+// Each seed boots a fresh machine in its own program folder and plays it at random for
+// the span of virtual time. A broken invariant prints the seed, the virtual time, the last
+// 50 events, the check and the command that replays the seed event for event; the run
+// then goes on with the next seed and exits non-zero at the end.
+#include <algorithm>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "soak_run.hpp"
+
+namespace {
+
+using namespace lodestone::soak;
+using lodestone::Millis;
+
+[[noreturn]] void usage(const char* problem) {
+    std::fprintf(stderr,
+                 "lodestone-soak: %s\n"
+                 "usage: lodestone-soak [--seeds N] [--first-seed S] [--hours H | --minutes M]\n"
+                 "                      [--jobs N] [--watchdog-ms MS]\n"
+                 "       lodestone-soak --seed S [--hours H | --minutes M] --replay\n",
+                 problem);
+    std::exit(2);
+}
+
+double number_arg(int& i, int argc, char** argv) {
+    if (i + 1 >= argc) usage((std::string(argv[i]) + " needs a value").c_str());
+    char* end = nullptr;
+    const double v = std::strtod(argv[++i], &end);
+    if (*end != '\0' || v < 0) usage((std::string("bad value ") + argv[i]).c_str());
+    return v;
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--seeds")
+            o.seeds = static_cast<int>(number_arg(i, argc, argv));
+        else if (a == "--first-seed")
+            o.first_seed = static_cast<std::uint64_t>(number_arg(i, argc, argv));
+        else if (a == "--seed") {
+            o.first_seed = static_cast<std::uint64_t>(number_arg(i, argc, argv));
+            o.seeds = 1;
+        } else if (a == "--hours")
+            o.span_ms = static_cast<Millis>(number_arg(i, argc, argv) * 3'600'000);
+        else if (a == "--minutes")
+            o.span_ms = static_cast<Millis>(number_arg(i, argc, argv) * 60'000);
+        else if (a == "--jobs")
+            o.jobs = std::max(1, static_cast<int>(number_arg(i, argc, argv)));
+        else if (a == "--watchdog-ms")
+            o.watchdog_ms = static_cast<int>(number_arg(i, argc, argv));
+        else if (a == "--replay")
+            o.replay = true;
+        else if (a == "--debug-fault") {
+            if (i + 1 >= argc) usage("--debug-fault needs a name");
+            o.debug_fault = argv[++i];
+        } else
+            usage(("unknown option " + a).c_str());
+    }
+    if (o.seeds < 1) usage("at least one seed is needed");
+    if (o.replay) o.jobs = 1;
+    return o;
+}
+
+// What a run of seeds adds up to.
+struct Totals {
+    long seeds = 0, faults = 0, events = 0, starts = 0, plays = 0, pay_steps = 0, transfers = 0,
+         probes = 0;
+    Millis virtual_ms = 0;
+    std::size_t max_enabled = 0;
+
+    void add(const SeedFigures& f) {
+        ++seeds;
+        faults += f.passed ? 0 : 1;
+        events += f.events;
+        starts += f.starts;
+        plays += f.plays;
+        pay_steps += f.pay_steps;
+        transfers += f.transfers;
+        probes += f.probes;
+        virtual_ms += f.virtual_ms;
+        max_enabled = std::max(max_enabled, f.max_enabled_timers);
+    }
+};
+
+// One seed's figures as a line that a parent process reads back.
+std::string encode(std::uint64_t seed, const SeedFigures& f) {
+    char line[256];
+    std::snprintf(line, sizeof line, "%" PRIu64 " %d %ld %lld %ld %ld %ld %ld %ld %zu\n", seed,
+                  f.passed ? 1 : 0, f.events, static_cast<long long>(f.virtual_ms), f.starts,
+                  f.plays, f.pay_steps, f.transfers, f.probes, f.max_enabled_timers);
+    return line;
+}
+
+bool decode(const std::string& line, std::uint64_t& seed, SeedFigures& f) {
+    int passed = 0;
+    long long virtual_ms = 0;
+    if (std::sscanf(line.c_str(), "%" SCNu64 " %d %ld %lld %ld %ld %ld %ld %ld %zu", &seed, &passed,
+                    &f.events, &virtual_ms, &f.starts, &f.plays, &f.pay_steps, &f.transfers,
+                    &f.probes, &f.max_enabled_timers) != 10)
+        return false;
+    f.passed = passed != 0;
+    f.virtual_ms = virtual_ms;
+    return true;
+}
+
+void print_seed(std::uint64_t seed, const SeedFigures& f) {
+    std::printf("seed %" PRIu64 ": %s, %s virtual, %ld events, %ld starts, %ld plays\n", seed,
+                f.passed ? "ok" : "FAULT", clock_text(f.virtual_ms).c_str(), f.events, f.starts,
+                f.plays);
+    std::fflush(stdout);
+}
+
+// Runs the seeds first, first + step, first + 2 step, ...; calls back with each result.
+template <class Report>
+void run_seeds(const Options& o, std::uint64_t first, int step, Report&& report) {
+    Flight flight;
+    Watchdog watchdog(flight, o.watchdog_ms);
+    for (std::uint64_t s = first; s < o.first_seed + static_cast<std::uint64_t>(o.seeds);
+         s += static_cast<std::uint64_t>(step))
+        report(s, run_seed(o, s, flight, watchdog));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options o = parse(argc, argv);
+    const auto began = std::chrono::steady_clock::now();
+    Totals totals;
+
+    if (o.jobs == 1) {
+        run_seeds(o, o.first_seed, 1, [&](std::uint64_t seed, const SeedFigures& f) {
+            totals.add(f);
+            print_seed(seed, f);
+        });
+    } else {
+        // Each job runs every jobs-th seed in a process of its own and writes one line per
+        // seed to its pipe; a job that dies (a sanitizer report, the watchdog) counts as a
+        // fault of the seed it was running.
+        struct Job {
+            pid_t pid;
+            FILE* from;
+        };
+        std::vector<Job> jobs;
+        std::fflush(stdout);
+        for (int j = 0; j < o.jobs; ++j) {
+            int fds[2];
+            if (pipe(fds) != 0) usage("no pipe");
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(fds[0]);
+                FILE* to = fdopen(fds[1], "w");
+                run_seeds(o, o.first_seed + static_cast<std::uint64_t>(j), o.jobs,
+                          [&](std::uint64_t seed, const SeedFigures& f) {
+                              print_seed(seed, f);
+                              std::fputs(encode(seed, f).c_str(), to);
+                              std::fflush(to);
+                          });
+                std::fclose(to);
+                std::fflush(stdout);
+                _exit(0);
+            }
+            close(fds[1]);
+            jobs.push_back({pid, fdopen(fds[0], "r")});
+        }
+        for (Job& job : jobs) {
+            char line[256];
+            long reported = 0;
+            while (std::fgets(line, sizeof line, job.from)) {
+                std::uint64_t seed = 0;
+                SeedFigures f;
+                if (decode(line, seed, f)) {
+                    totals.add(f);
+                    ++reported;
+                }
+            }
+            std::fclose(job.from);
+            int status = 0;
+            waitpid(job.pid, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                std::printf("a job died (%s %d) after %ld of its seeds; the next of them "
+                            "faulted\n",
+                            WIFSIGNALED(status) ? "signal" : "exit",
+                            WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status), reported);
+                ++totals.seeds;
+                ++totals.faults;
+            }
+        }
+    }
+
+    const double real_s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double hours = static_cast<double>(totals.virtual_ms) / 3'600'000.0;
+    std::printf("soak: %ld seeds, %.2f virtual hours, %ld events, %ld starts, %ld plays, "
+                "%ld wins paid in 20p steps, %ld transfers, %ld liveness probes\n",
+                totals.seeds, hours, totals.events, totals.starts, totals.plays, totals.pay_steps,
+                totals.transfers, totals.probes);
+    std::printf("soak: most timers running at once: %zu\n", totals.max_enabled);
+    std::printf("soak: %.1f s real, %.0f events/s, virtual time %.0fx real time\n", real_s,
+                static_cast<double>(totals.events) / real_s,
+                static_cast<double>(totals.virtual_ms) / 1000.0 / real_s);
+    std::printf("soak: faults found: %ld\n", totals.faults);
+    std::printf("%ld passed, %ld failed\n", totals.seeds - totals.faults, totals.faults);
+    return totals.faults == 0 ? 0 : 1;
+}
