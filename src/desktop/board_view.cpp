@@ -136,6 +136,11 @@ void BoardView::sync_widgets() {
         }
         widget->setVisible(e.visible());
     }
+    // The machine names the element that takes the typing; the keyboard goes there.
+    if (Element* wanted = machine_.focus(board_); wanted != focused_) {
+        focused_ = wanted;
+        if (const auto it = widgets_.find(wanted); it != widgets_.end()) it->second->setFocus();
+    }
 }
 
 void BoardView::refresh(bool now) {

@@ -50,6 +50,7 @@ class BoardView : public QWidget {
     const ImageLibrary& images_;
     LoopDriver& driver_;
     std::map<Element*, QWidget*> widgets_; // text boxes, push buttons, LED lines
+    Element* focused_ = nullptr; // the element last given the keyboard
     std::uint64_t shown_revision_;
 };
 
