@@ -1,26 +1,46 @@
-# Runs the game with no screen and no sound until it has saved a picture of its main
-# board, then checks the picture. Variables: GAME, CHECK, SCREENSHOT, STATE_DIR.
-file(REMOVE ${SCREENSHOT})
+# Runs the game with no screen and no sound until it has saved its pictures, then checks
+# them. Variables: GAME, CHECK, STATE_DIR, and either SCREENSHOT (the main board alone) or
+# FOLDER (the window tour: a picture of every window).
 file(REMOVE_RECURSE ${STATE_DIR})
 file(MAKE_DIRECTORY ${STATE_DIR})
+if(DEFINED FOLDER)
+  file(REMOVE_RECURSE ${FOLDER})
+  set(hook LODESTONE_WINDOW_TOUR=${FOLDER})
+else()
+  file(REMOVE ${SCREENSHOT})
+  set(hook LODESTONE_SCREENSHOT=${SCREENSHOT})
+endif()
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env
           QT_QPA_PLATFORM=offscreen
           SDL_AUDIODRIVER=dummy
           LODESTONE_DATA_DIR=${STATE_DIR}
-          LODESTONE_SCREENSHOT=${SCREENSHOT}
+          ${hook}
           ${GAME}
   RESULT_VARIABLE game_result
-  TIMEOUT 60)
+  TIMEOUT 90)
 if(NOT game_result EQUAL 0)
   message(FATAL_ERROR "the game ended with ${game_result}")
 endif()
 
-# The main board's client area is 800 x 546; its LED line stands at 147, 82 (442 x 27).
-execute_process(
-  COMMAND ${CHECK} ${SCREENSHOT} 800 546 64 147 82 442 27
-  RESULT_VARIABLE check_result)
-if(NOT check_result EQUAL 0)
-  message(FATAL_ERROR "the screenshot of the main board is wrong")
+function(check picture)
+  execute_process(COMMAND ${CHECK} ${picture} ${ARGN} RESULT_VARIABLE check_result)
+  if(NOT check_result EQUAL 0)
+    message(FATAL_ERROR "the picture ${picture} is wrong")
+  endif()
+endfunction()
+
+if(NOT DEFINED FOLDER)
+  # The main board's client area is 800 x 546; its LED line stands at 147, 82 (442 x 27).
+  check(${SCREENSHOT} 800 546 64 147 82 442 27)
+  return()
 endif()
+# Every window with its least number of colours: pictures and text, not a blank frame.
+foreach(window main:64 statistics:16 Highscore:16 keyboard:4 reelguide:16 wintable:16
+               About:8 Entername:16)
+  string(REPLACE ":" ";" parts ${window})
+  list(GET parts 0 name)
+  list(GET parts 1 colours)
+  check(${FOLDER}/${name}.png 0 0 ${colours})
+endforeach()

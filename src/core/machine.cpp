@@ -15,8 +15,8 @@
 #include "mainboard/reels.hpp"
 #include "screens/screens.hpp"
 #include "trail/feature_start.hpp"
-#include "trail/number_trail.hpp"
 #include "trail/nudges.hpp"
+#include "trail/number_trail.hpp"
 #include "trail/stopper.hpp"
 
 namespace lodestone {
@@ -24,8 +24,8 @@ namespace lodestone {
 namespace {
 
 // The LED colours by the option: red, purple, pink, blue, yellow, green.
-constexpr std::array<Colour, 7> led_colours{0, 0xFF, 0xFF80FF, 0x8080FF, 0xFFFF00, 0xFFFF,
-                                            0x80FF80};
+constexpr std::array<Colour, 7> led_colours{0,        0xFF,   0xFF80FF, 0x8080FF,
+                                            0xFFFF00, 0xFFFF, 0x80FF80};
 
 } // namespace
 
@@ -37,8 +37,7 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
                  std::filesystem::path data)
     : platform(p), random(r), program_folder(std::move(folder)),
       data_folder(data.empty() ? program_folder : std::move(data)),
-      splash_board(splash_layout().window, splash_layout().elements, splash_layout().timers,
-                   loop) {
+      splash_board(splash_layout().window, splash_layout().elements, splash_layout().timers, loop) {
     accounts = std::make_unique<Accounts>(*this);
     reels = std::make_unique<Reels>(*this);
     play = std::make_unique<PlayCycle>(*this);
@@ -105,17 +104,19 @@ void Machine::play_sound(const std::string& file) {
     if (state.sound == "on") platform.play_sound(file);
 }
 
-void Machine::show_money_line() { led(money_line(state.bank, main.v.credits)); }
-
-void Machine::show_win_line() { led(win_line(state.bank, state.win_amount, main.v.credits)); }
-
-void Machine::apply_led_colour() {
-    if (const Colour c = led_colour_value(state.led_colour); c != 0)
-        main.displayline.set_colour(c);
+void Machine::show_money_line() {
+    led(money_line(state.bank, main.v.credits));
 }
 
-Answer Machine::ask(const std::string& title, const std::string& text, Icon icon,
-                    Buttons buttons) {
+void Machine::show_win_line() {
+    led(win_line(state.bank, state.win_amount, main.v.credits));
+}
+
+void Machine::apply_led_colour() {
+    if (const Colour c = led_colour_value(state.led_colour); c != 0) main.displayline.set_colour(c);
+}
+
+Answer Machine::ask(const std::string& title, const std::string& text, Icon icon, Buttons buttons) {
     return platform.message_box(title, text, icon, buttons);
 }
 
@@ -145,7 +146,8 @@ void Machine::end_program() {
     if (ended_) return;
     ended_ = true;
     // Nothing more ticks once the program has ended.
-    for (std::size_t i = 0; i < loop.timer_count(); ++i) loop.stop(loop.timer_at(i));
+    for (std::size_t i = 0; i < loop.timer_count(); ++i)
+        loop.stop(loop.timer_at(i));
     platform.program_ended();
 }
 
@@ -168,35 +170,37 @@ void Machine::launch() {
     loop.run_event([this] { splash->open(); });
 }
 
+void Machine::deliver(Board& board, const std::function<void(BoardInput&)>& event) {
+    // An ended program and a closed window take no input, like the screen.
+    if (ended_ || !board.open()) return;
+    if (BoardInput* in = input_of(board)) loop.run_event([&] { event(*in); });
+}
+
 void Machine::press(Board& board, Element& element) {
-    if (ended_ || !board.open() || !element.enabled() || !element.visible()) return;
-    if (BoardInput* in = input_of(board)) loop.run_event([&] { in->press(element); });
+    if (!element.enabled() || !element.visible()) return;
+    deliver(board, [&](BoardInput& in) { in.press(element); });
 }
 
 void Machine::key(Board& board, int code) {
-    if (ended_ || !board.open()) return;
-    if (BoardInput* in = input_of(board)) loop.run_event([&] { in->key(code); });
+    deliver(board, [code](BoardInput& in) { in.key(code); });
 }
 
 void Machine::activate(Board& board) {
-    if (ended_ || !board.open()) return;
-    if (BoardInput* in = input_of(board)) loop.run_event([&] { in->activated(); });
+    deliver(board, [](BoardInput& in) { in.activated(); });
 }
 
 void Machine::deactivate(Board& board) {
-    if (ended_ || !board.open()) return;
-    if (BoardInput* in = input_of(board)) loop.run_event([&] { in->deactivated(); });
+    deliver(board, [](BoardInput& in) { in.deactivated(); });
 }
 
 void Machine::close_request(Board& board) {
-    if (ended_ || !board.open()) return;
-    if (BoardInput* in = input_of(board)) loop.run_event([&] { in->close_request(); });
+    deliver(board, [](BoardInput& in) { in.close_request(); });
 }
 
 void Machine::type(Board& board, Element& element, const std::string& text) {
     if (ended_ || !board.open()) return;
     element.set_caption(text);
-    if (BoardInput* in = input_of(board)) loop.run_event([&] { in->text_changed(element); });
+    deliver(board, [&](BoardInput& in) { in.text_changed(element); });
 }
 
 bool Machine::choose_menu(const std::string& path) {

@@ -100,15 +100,15 @@ class Machine {
     void open_url(const std::string& url) { platform.open_url(url); }
 
     // Windows.
-    void open_window(Board& board);  // load: the design state comes back
-    void show_window(Board& board);  // shown (and active)
+    void open_window(Board& board); // load: the design state comes back
+    void show_window(Board& board); // shown (and active)
     void hide_window(Board& board);
     void close_window(Board& board); // unload: its timers stop
     void end_program();
     bool ended() const { return ended_; }
 
     // --- The player's input, each one event ---
-    void launch();                 // the splash, then the main board
+    void launch(); // the splash, then the main board
     void press(Board& board, Element& element);
     void key(Board& board, int code);
     void activate(Board& board);
@@ -128,6 +128,8 @@ class Machine {
   private:
     void register_names();
     BoardInput* input_of(Board& board);
+    // Runs one piece of input on a board's handlers as an event of the machine.
+    void deliver(Board& board, const std::function<void(BoardInput&)>& event);
 
     std::map<Board*, BoardInput*> inputs_;
     std::map<const Board*, Element*> focus_;

@@ -48,13 +48,16 @@ Board* Registry::board(const std::string& name) const {
     return it == boards_.end() ? nullptr : it->second;
 }
 
-std::vector<Board*> Registry::boards() const { return board_order_; }
+std::vector<Board*> Registry::boards() const {
+    return board_order_;
+}
 
 std::vector<std::string> Registry::board_variables(const Board& board) const {
     std::vector<std::string> names;
     const auto it = board_vars_.find(lower(board.name()));
     if (it != board_vars_.end())
-        for (const auto& [name, binding] : it->second) names.push_back(name);
+        for (const auto& [name, binding] : it->second)
+            names.push_back(name);
     return names;
 }
 
@@ -121,19 +124,16 @@ Binding text_property(std::function<std::string()> get,
 
 } // namespace
 
-std::optional<Binding> Registry::element_property(Board& board, Element& e,
+std::optional<Binding> Registry::element_property(Element& element,
                                                   const std::string& property) const {
-    (void)board;
-    Element* el = &e;
+    Element* el = &element;
     if (property == "picture")
         return text_property([el] { return el->picture(); },
                              [el](const std::string& v) { el->show(v); });
     if (property == "enabled")
-        return bool_property([el] { return el->enabled(); },
-                             [el](bool v) { el->set_enabled(v); });
+        return bool_property([el] { return el->enabled(); }, [el](bool v) { el->set_enabled(v); });
     if (property == "visible")
-        return bool_property([el] { return el->visible(); },
-                             [el](bool v) { el->set_visible(v); });
+        return bool_property([el] { return el->visible(); }, [el](bool v) { el->set_visible(v); });
     if (property == "caption" || property == "text")
         return text_property([el] { return el->caption(); },
                              [el](const std::string& v) { el->set_caption(v); });
@@ -172,8 +172,7 @@ std::optional<Binding> Registry::lookup(const std::string& raw) const {
     // Board variables and the window's own state.
     if (auto vars = board_vars_.find(lower(b->name())); vars != board_vars_.end())
         if (auto it = vars->second.find(rest); it != vars->second.end()) return it->second;
-    if (rest == "open")
-        return Binding{[b] { return Value::of_bool(b->open()); }, {}};
+    if (rest == "open") return Binding{[b] { return Value::of_bool(b->open()); }, {}};
     if (rest == "visible")
         return Binding{[b] { return Value::of_bool(b->open() && b->shown()); }, {}};
     if (rest == "caption")
@@ -184,7 +183,7 @@ std::optional<Binding> Registry::lookup(const std::string& raw) const {
     if (dot2 == std::string::npos) return std::nullopt;
     const std::string item = rest.substr(0, dot2);
     const std::string property = rest.substr(dot2 + 1);
-    if (Element* e = b->find(item)) return element_property(*b, *e, property);
+    if (Element* e = b->find(item)) return element_property(*e, property);
     const TimerId id = b->find_timer(item);
     if (!id.valid()) return std::nullopt;
     EventLoop* loop = loop_;

@@ -34,9 +34,9 @@ struct Value {
 
 // What a set receives: the scenario's written value, already classified.
 struct Input {
-    std::string text;              // as written (quotes removed)
-    std::optional<double> number;  // when it reads as a number
-    std::optional<Colour> colour;  // when it reads as &H...
+    std::string text;             // as written (quotes removed)
+    std::optional<double> number; // when it reads as a number
+    std::optional<Colour> colour; // when it reads as &H...
 };
 
 struct Binding {
@@ -60,8 +60,7 @@ class Registry {
     std::vector<std::string> board_variables(const Board& board) const;
 
   private:
-    std::optional<Binding> element_property(Board& board, Element& element,
-                                            const std::string& property) const;
+    std::optional<Binding> element_property(Element& element, const std::string& property) const;
     std::map<std::string, Binding> globals_;
     std::map<std::string, Board*> boards_;
     std::map<std::string, std::map<std::string, Binding>> board_vars_;

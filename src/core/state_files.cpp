@@ -25,7 +25,9 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 } // namespace
 
@@ -105,7 +107,8 @@ std::string game_file_text(const MachineState& s) {
     for (float f : {s.money_in, s.money_out, s.last_win, s.hopper, s.cashbox, s.drift, s.streak,
                     s.pot_c, s.saved_value9})
         out += write_float(f) + crlf;
-    for (int i = 1; i <= 3; ++i) out += std::to_string(s.reel_position[i]) + crlf;
+    for (int i = 1; i <= 3; ++i)
+        out += std::to_string(s.reel_position[i]) + crlf;
     out += std::to_string(s.reel_speed) + crlf;
     out += quoted(s.sound) + crlf;
     out += quoted(s.flashing_logo) + crlf;
@@ -115,8 +118,10 @@ std::string game_file_text(const MachineState& s) {
 
 std::string hscore_file_text(const MachineState& s) {
     std::string out;
-    for (int i = 1; i <= 10; ++i) out += std::to_string(s.hiscore_value[i]) + crlf;
-    for (int i = 1; i <= 10; ++i) out += quoted(s.hiscore_name[i]) + crlf;
+    for (int i = 1; i <= 10; ++i)
+        out += std::to_string(s.hiscore_value[i]) + crlf;
+    for (int i = 1; i <= 10; ++i)
+        out += quoted(s.hiscore_name[i]) + crlf;
     return out;
 }
 
@@ -131,8 +136,7 @@ std::string parse_game_file(const std::string& content, MachineState& state) {
         if (!v) return "line " + std::to_string(i + 1) + " is not a number";
         *floats[i] = *v;
     }
-    int* ints[] = {&s.reel_position[1], &s.reel_position[2], &s.reel_position[3],
-                   &s.reel_speed};
+    int* ints[] = {&s.reel_position[1], &s.reel_position[2], &s.reel_position[3], &s.reel_speed};
     for (int i = 0; i < 4; ++i) {
         const auto v = parse_int16(f[9 + i]);
         if (!v) return "line " + std::to_string(10 + i) + " is not a whole number";
@@ -201,8 +205,6 @@ std::filesystem::path StateFiles::path(const char* name) const {
     return m_.data_folder / name;
 }
 
-namespace {
-
 std::optional<std::string> read_whole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -211,13 +213,10 @@ std::optional<std::string> read_whole(const std::filesystem::path& path) {
     return content.str();
 }
 
-} // namespace
-
 void StateFiles::load() {
     MachineState& s = m_.state;
     const auto game = read_whole(path("game.dat"));
-    const std::string game_error =
-        game ? parse_game_file(*game, s) : std::string("it is missing");
+    const std::string game_error = game ? parse_game_file(*game, s) : std::string("it is missing");
     if (!game_error.empty()) {
         std::cerr << "lodestone: game.dat: " << game_error << "; starting from the defaults\n";
         default_game_state(s);
@@ -239,8 +238,7 @@ void StateFiles::save() {
 }
 
 void StateFiles::save_hscore() {
-    if (auto e = write_file_atomically(path("hscore.dat"), hscore_file_text(m_.state));
-        !e.empty())
+    if (auto e = write_file_atomically(path("hscore.dat"), hscore_file_text(m_.state)); !e.empty())
         report_failure("hscore.dat: " + e);
 }
 

@@ -35,6 +35,9 @@ std::string parse_hscore_file(const std::string& content, MachineState& state);
 void default_game_state(MachineState& state);
 void default_hscore_state(MachineState& state);
 
+// A whole file as it lies on disk; nothing when it cannot be read.
+std::optional<std::string> read_whole(const std::filesystem::path& path);
+
 // Replaces the file whole: a temporary file, flushed, renamed over the old one.
 // Returns an error text, empty on success.
 std::string write_file_atomically(const std::filesystem::path& path, const std::string& text);

@@ -71,9 +71,13 @@ Reels::Reels(Machine& m) : m_(m) {
         m_.loop.set_handler(m_.main.reelspin[r], [this, r] { spin_tick(r); });
 }
 
-bool Reels::held(int reel) const { return m_.main.v.held[reel]; }
+bool Reels::held(int reel) const {
+    return m_.main.v.held[reel];
+}
 
-void Reels::spin_one(int reel) { m_.loop.start(m_.main.reelspin[reel]); }
+void Reels::spin_one(int reel) {
+    m_.loop.start(m_.main.reelspin[reel]);
+}
 
 void Reels::show_stop(int reel, int p) {
     m_.state.reel_position[reel] = p;
@@ -84,19 +88,13 @@ void Reels::show_stop(int reel, int p) {
 
 void Reels::spin_tick(int timer) {
     MainBoardVars& v = m_.main.v;
-    if (timer == 1 && held(1)) {
-        // A held reel 1 stops at once, unchanged, and hands on to the next reel.
-        m_.loop.stop(m_.main.reelspin[1]);
+    if ((timer == 1 || timer == 3) && held(timer)) {
+        // A held reel 1 stops at once, unchanged, and hands on to the next reel. Reel 3
+        // held while its timer runs (a bad hold during a free spin) ends its spin the same
+        // way, so the play always comes to an end. Reel 2's timer only starts unheld.
+        m_.loop.stop(m_.main.reelspin[timer]);
         v.spinstep = 1;
-        normal_stop(1);
-        return;
-    }
-    if (timer == 3 && held(3)) {
-        // Reel 3 held while its timer runs (a bad hold during a free spin): it ends its
-        // spin the way reel 1 does, so the play always comes to an end.
-        m_.loop.stop(m_.main.reelspin[3]);
-        v.spinstep = 1;
-        normal_stop(3);
+        normal_stop(timer);
         return;
     }
     int step = v.spinstep;

@@ -30,12 +30,6 @@ void set_version(MachineState& s, int version) {
     s.hiscore_name[1] = "VERSION " + std::to_string(version);
 }
 
-std::string read_whole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 // Runs in the child: saves version after version until it is killed. Tells the parent
 // through `ready` once the first save has begun.
@@ -105,11 +99,11 @@ TEST_F(SaveKill, EveryFileIsOldOrNewWholeWhereverTheKillLands) {
 
         // Each file reads whole, and is exactly what the machine writes for its version.
         MachineState game, hscore;
-        const std::string game_text = read_whole(folder_ / "game.dat");
+        const std::string game_text = read_whole(folder_ / "game.dat").value_or("");
         ASSERT_EQ(parse_game_file(game_text, game), "") << "kill " << k << ":\n" << game_text;
         EXPECT_EQ(game_text, game_file_text(game)) << "kill " << k;
         EXPECT_GE(game.money_in, first_money_in) << "kill " << k;
-        const std::string hscore_text = read_whole(folder_ / "hscore.dat");
+        const std::string hscore_text = read_whole(folder_ / "hscore.dat").value_or("");
         ASSERT_EQ(parse_hscore_file(hscore_text, hscore), "") << "kill " << k << ":\n"
                                                               << hscore_text;
         EXPECT_EQ(hscore_text, hscore_file_text(hscore)) << "kill " << k;

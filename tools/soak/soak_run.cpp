@@ -18,6 +18,7 @@
 
 #include "core/accounts.hpp"
 #include "core/machine.hpp"
+#include "core/state_files.hpp"
 #include "core/menus.hpp"
 #include "core/recording_platform.hpp"
 
@@ -152,12 +153,6 @@ std::vector<std::pair<std::string, std::string>> stored_fields(const MachineStat
     return fields;
 }
 
-std::string read_whole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 // What the machine held when it last wrote a saved file: what the next start must read.
 struct Saved {
@@ -380,7 +375,7 @@ void SoakRun::boot() {
 void SoakRun::note_saves() {
     const char* const files[] = {"game.dat", "hscore.dat"};
     for (std::size_t i = 0; i < saved_.size(); ++i) {
-        std::string content = read_whole(folder_ / files[i]);
+        std::string content = read_whole(folder_ / files[i]).value_or("");
         if (content == saved_[i].content) continue;
         saved_[i].content = std::move(content);
         saved_[i].state = m().state;
