@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
 
 namespace lodestone {

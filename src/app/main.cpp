@@ -7,7 +7,7 @@
 #include "app/folders.hpp"
 #include "app/screenshot.hpp"
 #include "app/window_tour.hpp"
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/random.hpp"
 #include "desktop/audio.hpp"
 #include "desktop/desktop_platform.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "mainboard/attract_scroll.hpp"
 #include "trail/number_trail.hpp"
 

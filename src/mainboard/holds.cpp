@@ -1,7 +1,7 @@
 #include "mainboard/holds.hpp"
 
-#include "core/machine.hpp"
-#include "core/startup.hpp"
+#include "machine/machine.hpp"
+#include "machine/startup.hpp"
 #include "mainboard/led_animations.hpp"
 #include "mainboard/strip.hpp"
 #include "trail/feature_start.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 namespace lodestone {
 namespace {

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "core/menus.hpp"
-#include "core/startup.hpp"
+#include "machine/menus.hpp"
+#include "machine/startup.hpp"
 #include "mainboard/holds.hpp"
 #include "mainboard/play_cycle.hpp"
-#include "trail/stopper.hpp"
+#include "mainboard/stop_button.hpp"
 
 namespace lodestone {
 namespace {

@@ -2,7 +2,7 @@
 // box.
 #pragma once
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 namespace lodestone {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/accounts.hpp"
-#include "core/machine.hpp"
+#include "machine/accounts.hpp"
+#include "machine/machine.hpp"
 #include "core/money.hpp"
 #include "mainboard/attract.hpp"
 #include "mainboard/holds.hpp"

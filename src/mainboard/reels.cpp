@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/strip.hpp"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/money.hpp"
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 #include "screens/screens_layout.hpp"
 
 namespace lodestone {

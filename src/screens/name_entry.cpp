@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/money.hpp"
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 #include "screens/highscores.hpp"
 #include "screens/screens_layout.hpp"
 

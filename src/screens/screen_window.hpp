@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/layouts.hpp"
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 namespace lodestone {
 

@@ -1,6 +1,6 @@
 #include "trail/feature_start.hpp"
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "mainboard/play_cycle.hpp"
 
 namespace lodestone {

@@ -1,6 +1,6 @@
 #include "trail/number_trail.hpp"
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "mainboard/play_cycle.hpp"
 
 namespace lodestone {

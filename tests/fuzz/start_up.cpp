@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 
 namespace lodestone {
 namespace {

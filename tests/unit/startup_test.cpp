@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
 
 namespace lodestone {

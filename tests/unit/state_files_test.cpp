@@ -8,7 +8,7 @@
 #include <random>
 #include <sstream>
 
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 
 namespace lodestone {
 namespace {

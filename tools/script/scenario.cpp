@@ -10,8 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/machine.hpp"
-#include "core/menus.hpp"
+#include "machine/machine.hpp"
+#include "machine/menus.hpp"
 #include "core/recording_platform.hpp"
 
 namespace lodestone::script {

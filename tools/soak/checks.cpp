@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "image_names.hpp"
 #include "mainboard/strip.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/accounts.hpp"
+#include "machine/accounts.hpp"
 #include "core/event_loop.hpp"
 
 namespace lodestone {

@@ -16,10 +16,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/accounts.hpp"
-#include "core/machine.hpp"
-#include "core/state_files.hpp"
-#include "core/menus.hpp"
+#include "machine/accounts.hpp"
+#include "machine/machine.hpp"
+#include "machine/state_files.hpp"
+#include "machine/menus.hpp"
 #include "core/recording_platform.hpp"
 
 namespace lodestone::soak {

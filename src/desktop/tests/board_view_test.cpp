@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
 #include "desktop/board_view.hpp"
 #include "desktop/image_library.hpp"

@@ -1,7 +1,7 @@
-#include "core/menus.hpp"
+#include "machine/menus.hpp"
 
-#include "core/machine.hpp"
-#include "core/startup.hpp"
+#include "machine/machine.hpp"
+#include "machine/startup.hpp"
 #include "mainboard/play_cycle.hpp"
 
 namespace lodestone {

@@ -1,8 +1,8 @@
-#include "core/startup.hpp"
+#include "machine/startup.hpp"
 
-#include "core/accounts.hpp"
-#include "core/machine.hpp"
-#include "core/state_files.hpp"
+#include "machine/accounts.hpp"
+#include "machine/machine.hpp"
+#include "machine/state_files.hpp"
 #include "mainboard/reels.hpp"
 #include "trail/number_trail.hpp"
 

@@ -1,7 +1,7 @@
-#include "screens/screens.hpp"
+#include "screens/info_screens.hpp"
 
-#include "core/machine.hpp"
-#include "core/startup.hpp"
+#include "machine/machine.hpp"
+#include "machine/startup.hpp"
 #include "screens/about.hpp"
 #include "screens/highscores.hpp"
 #include "screens/keyboard_guide.hpp"

@@ -1,6 +1,6 @@
-#include "core/accounts.hpp"
+#include "machine/accounts.hpp"
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 namespace lodestone {
 

@@ -1,4 +1,4 @@
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 namespace lodestone {
 namespace {

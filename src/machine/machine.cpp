@@ -1,23 +1,23 @@
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 #include <array>
 
-#include "core/accounts.hpp"
+#include "machine/accounts.hpp"
 #include "core/layouts.hpp"
-#include "core/menus.hpp"
+#include "machine/menus.hpp"
 #include "core/money.hpp"
-#include "core/startup.hpp"
-#include "core/state_files.hpp"
+#include "machine/startup.hpp"
+#include "machine/state_files.hpp"
 #include "mainboard/attract.hpp"
 #include "mainboard/holds.hpp"
 #include "mainboard/main_input.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
-#include "screens/screens.hpp"
+#include "screens/info_screens.hpp"
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
-#include "trail/stopper.hpp"
+#include "mainboard/stop_button.hpp"
 
 namespace lodestone {
 

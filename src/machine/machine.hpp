@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/event_loop.hpp"
-#include "core/machine_state.hpp"
-#include "core/menus.hpp"
+#include "machine/machine_state.hpp"
+#include "machine/menus.hpp"
 #include "core/platform.hpp"
 #include "core/random.hpp"
 #include "core/registry.hpp"
