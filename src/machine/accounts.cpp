@@ -1,6 +1,7 @@
 #include "machine/accounts.hpp"
 
 #include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone {
 

@@ -3,6 +3,7 @@
 #include "machine/machine.hpp"
 #include "machine/startup.hpp"
 #include "mainboard/led_animations.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/strip.hpp"
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
@@ -85,7 +86,7 @@ void Holds::hold_press(int reel) {
     }
     if ((reel == 1 && m_.loop.running(b.reelskill)) ||
         (reel == 3 && m_.loop.running(b.reelskill2))) {
-        m_.feature->reel_skill_stop(reel);
+        m_.feature_start->reel_skill_stop(reel);
     } else if (v.holdsoffered && !v.held[reel]) {
         m_.play_sound("hold.wav");
         v.held[reel] = true;

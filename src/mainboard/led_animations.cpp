@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone {
 namespace {

@@ -3,16 +3,17 @@
 #include <array>
 #include <string>
 
+#include "core/money.hpp"
 #include "machine/accounts.hpp"
 #include "machine/machine.hpp"
-#include "core/money.hpp"
 #include "mainboard/attract.hpp"
 #include "mainboard/holds.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/reels.hpp"
 #include "mainboard/strip.hpp"
 #include "trail/feature_start.hpp"
-#include "trail/number_trail.hpp"
 #include "trail/nudges.hpp"
+#include "trail/number_trail.hpp"
 
 namespace lodestone {
 namespace {
@@ -34,7 +35,9 @@ const std::array<LineWin, 7> win_table{{
 // Any mix of red and blue sevens that is not three of one colour.
 constexpr float mixed_sevens = 1.60f;
 
-bool is_seven(const std::string& s) { return s == "rseven" || s == "bseven"; }
+bool is_seven(const std::string& s) {
+    return s == "rseven" || s == "bseven";
+}
 
 } // namespace
 
@@ -121,7 +124,7 @@ void PlayCycle::start_press() {
     b.cancelbutton.darken();
     for (int r = 1; r <= 3; ++r)
         if (!v.held[r]) b.holdbutton[r]->darken();
-    if (!b.trailheld.visible()) m_.trail->start_lamps();
+    if (!b.trailheld.visible()) m_.number_trail->start_lamps();
     m_.reels->spin();
 }
 
@@ -133,7 +136,7 @@ void PlayCycle::per_play_reset() {
     m_.state.board_mode = "hilo";
     v.holdsoffered = false;
     m_.state.winstreak_total = 0;
-    if (!m_.main.trailheld.visible()) m_.trail->reset();
+    if (!m_.main.trailheld.visible()) m_.number_trail->reset();
     for (int r = 1; r <= 3; ++r)
         if (!v.held[r]) v.trailsteps[r] = 0;
 }
@@ -145,7 +148,7 @@ void PlayCycle::all_reels_stopped() {
     if (m_.state.win_amount != 0)
         end_of_play();
     else
-        m_.trail->advance();
+        m_.number_trail->advance();
 }
 
 void PlayCycle::evaluate() {
@@ -155,7 +158,7 @@ void PlayCycle::evaluate() {
     if (m_.state.win_amount >= 1.0f) {
         m_.main.v.pairholds = 0;
         m_.state.board_mode = "hilo";
-        m_.feature->start();
+        m_.feature_start->start();
     }
 }
 
@@ -184,11 +187,12 @@ void PlayCycle::end_of_play() {
         b.start.disable();
         b.start.darken();
     }
-    if (b.v.credits == 0 && m_.state.bank == 0 && m_.state.win_amount == 0)
-        m_.loop.start(b.startattract);
+    if (b.v.credits == 0 && m_.state.bank == 0 && m_.state.win_amount == 0) m_.attract->arm();
 }
 
-void PlayCycle::pay_win() { m_.loop.start(m_.main.wintobank); }
+void PlayCycle::pay_win() {
+    m_.loop.start(m_.main.wintobank);
+}
 
 void PlayCycle::wintobank_tick() {
     MainBoard& b = m_.main;

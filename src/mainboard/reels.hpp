@@ -2,7 +2,10 @@
 // a free spin, the one-stop step back of a nudge and the restore at start-up.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "core/event_loop.hpp"
 
 namespace lodestone {
 
@@ -35,6 +38,7 @@ class Reels {
     void draw_stop(int reel);
     void finish_spin(int reel);
     Machine& m_;
+    std::array<TimerId, 4> reelspin_{}; // reelspin1..3 (index 0 unused)
 };
 
 } // namespace lodestone

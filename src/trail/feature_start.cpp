@@ -1,6 +1,7 @@
 #include "trail/feature_start.hpp"
 
 #include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 
 namespace lodestone {
@@ -9,7 +10,9 @@ FeatureStart::FeatureStart(Machine& m) : m_(m) {
     m_.loop.set_handler(m_.main.feature_start, [this] { tick(); });
 }
 
-void FeatureStart::start() { m_.loop.start(m_.main.feature_start); }
+void FeatureStart::start() {
+    m_.loop.start(m_.main.feature_start);
+}
 
 void FeatureStart::tick() {
     // The fanfare's first step takes the start button away while the win is in play. The

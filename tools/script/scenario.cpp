@@ -13,6 +13,7 @@
 #include "machine/machine.hpp"
 #include "machine/menus.hpp"
 #include "core/recording_platform.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone::script {
 namespace {

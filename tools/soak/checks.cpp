@@ -8,6 +8,7 @@
 #include "machine/machine.hpp"
 #include "image_names.hpp"
 #include "mainboard/strip.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone::soak {
 namespace {

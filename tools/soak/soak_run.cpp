@@ -21,6 +21,7 @@
 #include "machine/state_files.hpp"
 #include "machine/menus.hpp"
 #include "core/recording_platform.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone::soak {
 namespace {
