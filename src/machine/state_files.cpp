@@ -25,7 +25,7 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::string quoted(const std::string& text) {
+std::string in_quotes(const std::string& text) {
     return "\"" + text + "\"";
 }
 
@@ -102,67 +102,114 @@ void default_hscore_state(MachineState& s) {
     }
 }
 
-std::string game_file_text(const MachineState& s) {
+namespace {
+
+// Writes the fields of one file, in the order the state lists them: a float as plain
+// decimal, a whole number as itself, a text between quotes.
+class FileWriter {
+  public:
+    explicit FileWriter(FieldTags file) : file_(file) {}
+    void operator()(const std::string&, float& v, FieldTags tags = untagged) {
+        if (tags & file_) out += write_float(v) + crlf;
+    }
+    void operator()(const std::string&, int& v, FieldTags tags = untagged) {
+        if (tags & file_) out += std::to_string(v) + crlf;
+    }
+    void operator()(const std::string&, std::string& v, FieldTags tags = untagged) {
+        if (tags & file_) out += in_quotes(v) + crlf;
+    }
+    void operator()(const std::string&, bool&, FlagWords, FieldTags = untagged) {}
     std::string out;
-    for (float f : {s.money_in, s.money_out, s.last_win, s.hopper, s.cashbox, s.drift, s.streak,
-                    s.pot_c, s.saved_value9})
-        out += write_float(f) + crlf;
-    for (int i = 1; i <= 3; ++i)
-        out += std::to_string(s.reel_position[i]) + crlf;
-    out += std::to_string(s.reel_speed) + crlf;
-    out += quoted(s.sound) + crlf;
-    out += quoted(s.flashing_logo) + crlf;
-    out += std::to_string(s.led_colour) + crlf;
-    return out;
+
+  private:
+    FieldTags file_;
+};
+
+// Reads the fields of one file back in the same order; the first field that does not read
+// stops the reading with the reason.
+class FileReader {
+  public:
+    FileReader(FieldTags file, const std::vector<std::string>& fields)
+        : file_(file), fields_(fields) {}
+    void operator()(const std::string&, float& v, FieldTags tags = untagged) {
+        if (!take(tags)) return;
+        if (const auto f = parse_float(field()))
+            v = *f;
+        else
+            error = "line " + std::to_string(line_) + " is not a number";
+    }
+    void operator()(const std::string&, int& v, FieldTags tags = untagged) {
+        if (!take(tags)) return;
+        if (const auto i = parse_int16(field()))
+            v = *i;
+        else
+            error = "line " + std::to_string(line_) + " is not a whole number";
+    }
+    void operator()(const std::string&, std::string& v, FieldTags tags = untagged) {
+        if (take(tags)) v = field();
+    }
+    void operator()(const std::string&, bool&, FlagWords, FieldTags = untagged) {}
+    std::string error;
+
+  private:
+    bool take(FieldTags tags) {
+        if (!(tags & file_) || !error.empty()) return false;
+        ++line_;
+        return true;
+    }
+    const std::string& field() const { return fields_[static_cast<std::size_t>(line_ - 1)]; }
+    FieldTags file_;
+    const std::vector<std::string>& fields_;
+    int line_ = 0;
+};
+
+// How many lines a file has: one for each field the state saves in it.
+int line_count(FieldTags file) {
+    MachineState s;
+    int lines = 0;
+    s.for_each([&](const std::string&, auto&, auto... tags) {
+        if (((tags & file) | ... | 0u)) ++lines;
+    });
+    return lines;
+}
+
+std::string file_text(const MachineState& state, FieldTags file) {
+    FileWriter writer(file);
+    // The writer only reads the state.
+    const_cast<MachineState&>(state).for_each(writer);
+    return writer.out;
+}
+
+std::string parse_file(const std::string& content, MachineState& state, FieldTags file) {
+    const auto fields = read_fields(content);
+    const int lines = line_count(file);
+    if (static_cast<int>(fields.size()) < lines)
+        return "it has " + std::to_string(fields.size()) + " of its " + std::to_string(lines) +
+               " lines";
+    MachineState s = state;
+    FileReader reader(file, fields);
+    s.for_each(reader);
+    if (!reader.error.empty()) return reader.error;
+    state = s;
+    return "";
+}
+
+} // namespace
+
+std::string game_file_text(const MachineState& s) {
+    return file_text(s, field::game_file);
 }
 
 std::string hscore_file_text(const MachineState& s) {
-    std::string out;
-    for (int i = 1; i <= 10; ++i)
-        out += std::to_string(s.hiscore_value[i]) + crlf;
-    for (int i = 1; i <= 10; ++i)
-        out += quoted(s.hiscore_name[i]) + crlf;
-    return out;
+    return file_text(s, field::hscore_file);
 }
 
 std::string parse_game_file(const std::string& content, MachineState& state) {
-    const auto f = read_fields(content);
-    if (f.size() < 16) return "it has " + std::to_string(f.size()) + " of its 16 lines";
-    MachineState s = state;
-    float* floats[] = {&s.money_in, &s.money_out, &s.last_win, &s.hopper,      &s.cashbox,
-                       &s.drift,    &s.streak,    &s.pot_c,    &s.saved_value9};
-    for (int i = 0; i < 9; ++i) {
-        const auto v = parse_float(f[i]);
-        if (!v) return "line " + std::to_string(i + 1) + " is not a number";
-        *floats[i] = *v;
-    }
-    int* ints[] = {&s.reel_position[1], &s.reel_position[2], &s.reel_position[3], &s.reel_speed};
-    for (int i = 0; i < 4; ++i) {
-        const auto v = parse_int16(f[9 + i]);
-        if (!v) return "line " + std::to_string(10 + i) + " is not a whole number";
-        *ints[i] = *v;
-    }
-    s.sound = f[13];
-    s.flashing_logo = f[14];
-    const auto colour = parse_int16(f[15]);
-    if (!colour) return "line 16 is not a whole number";
-    s.led_colour = *colour;
-    state = s;
-    return "";
+    return parse_file(content, state, field::game_file);
 }
 
 std::string parse_hscore_file(const std::string& content, MachineState& state) {
-    const auto f = read_fields(content);
-    if (f.size() < 20) return "it has " + std::to_string(f.size()) + " of its 20 lines";
-    MachineState s = state;
-    for (int i = 1; i <= 10; ++i) {
-        const auto v = parse_int16(f[i - 1]);
-        if (!v) return "line " + std::to_string(i) + " is not a whole number";
-        s.hiscore_value[i] = *v;
-        s.hiscore_name[i] = f[9 + i];
-    }
-    state = s;
-    return "";
+    return parse_file(content, state, field::hscore_file);
 }
 
 std::string write_file_atomically(const std::filesystem::path& path, const std::string& text) {

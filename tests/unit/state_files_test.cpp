@@ -13,7 +13,9 @@
 namespace lodestone {
 namespace {
 
-std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
 
 TEST(StateFiles, EveryFloatWrittenReadsBackToTheSameBits) {
     std::mt19937 gen(99);
@@ -74,14 +76,14 @@ TEST(StateFiles, ShortOrGarbledFilesAreRefusedWhole) {
     s.money_in = 555;
     const MachineState before = s;
     const char* bad[] = {
-        "",                                                              // empty
-        "100\r\n80\r\n",                                                 // short
+        "",              // empty
+        "100\r\n80\r\n", // short
         "100\r\n80\r\nabc\r\n125\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"on\"\r\n"
-        "\"yes\"\r\n1\r\n",                                              // not a number
+        "\"yes\"\r\n1\r\n", // not a number
         "100\r\n80\r\n0\r\n125\r\n0\r\n0\r\n0\r\n0\r\n0\r\n99999\r\n1\r\n1\r\n1\r\n\"on\"\r\n"
-        "\"yes\"\r\n1\r\n",                                              // beyond 16 bits
+        "\"yes\"\r\n1\r\n", // beyond 16 bits
         "nan\r\n80\r\n0\r\n125\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"on\"\r\n"
-        "\"yes\"\r\n1\r\n",                                              // not finite
+        "\"yes\"\r\n1\r\n", // not finite
     };
     for (const char* content : bad) {
         EXPECT_NE(parse_game_file(content, s), "") << content;
@@ -118,6 +120,46 @@ TEST(StateFiles, AtomicWriteReplacesWholeAndReportsFailure) {
     EXPECT_FALSE(std::filesystem::exists(folder / "game.dat.new"));
     EXPECT_NE(write_file_atomically(folder / "missing" / "game.dat", "x"), "");
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace lodestone
+
+namespace lodestone {
+namespace {
+
+// game.dat line by line, and the reason each kind of broken file gives.
+TEST(StateFiles, GameFileLinesInOrderAndTheReasonsForRefusal) {
+    MachineState s;
+    default_game_state(s);
+    s.pot_c = 0.5f;
+    s.reel_position = {0, 3, 2, 1};
+    EXPECT_EQ(game_file_text(s), "100\r\n80\r\n0\r\n125\r\n0\r\n0\r\n0\r\n0.5\r\n0\r\n"
+                                 "3\r\n2\r\n1\r\n1\r\n\"on\"\r\n\"yes\"\r\n1\r\n");
+    struct Case {
+        std::string content;
+        const char* reason;
+    };
+    const std::string good = game_file_text(s);
+    const std::vector<Case> cases{
+        {"1\r\n2\r\n3\r\n", "it has 3 of its 16 lines"},
+        {"1\r\n2\r\n3\r\nfour\r\n" + good.substr(good.find("0\r\n0\r\n0\r\n0.5")),
+         "line 4 is not a number"},
+        {good.substr(0, good.find("3\r\n2\r\n1")) +
+             "3\r\n2.5x\r\n1\r\n1\r\n\"on\"\r\n\"yes\"\r\n1\r\n",
+         "line 11 is not a whole number"},
+        {good.substr(0, good.rfind("1\r\n")) + "99999\r\n", "line 16 is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        MachineState t;
+        EXPECT_EQ(parse_game_file(c.content, t), c.reason) << c.content;
+    }
+    MachineState t;
+    EXPECT_EQ(parse_hscore_file("1\r\n2\r\nx\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"
+                                "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\n",
+                                t),
+              "line 3 is not a whole number");
+    EXPECT_EQ(parse_hscore_file("1\r\n", t), "it has 1 of its 20 lines");
 }
 
 } // namespace
