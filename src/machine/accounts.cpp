@@ -1,5 +1,6 @@
 #include "machine/accounts.hpp"
 
+#include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 
@@ -8,24 +9,24 @@ namespace lodestone {
 void Accounts::take_stake() {
     note(Entry::stake, false);
     MachineState& s = m_.state;
-    m_.main.v.credits -= 0.25f;
+    m_.main.v.credits -= cash::stake;
     // The pots accrue in two halves, as the machine has always added them.
-    s.drift += 0.04f;
-    s.streak += 0.16f;
-    s.drift += 0.04f;
-    s.streak += 0.16f;
-    s.pot_c += 0.05f;
+    s.drift += cash::drift_half;
+    s.streak += cash::streak_half;
+    s.drift += cash::drift_half;
+    s.streak += cash::streak_half;
+    s.pot_c += cash::pot_c_share;
     m_.show_money_line();
-    if (s.hopper < 125.0f)
-        s.hopper += 0.25f;
+    if (s.hopper < cash::hopper_full)
+        s.hopper += cash::stake;
     else
-        s.cashbox += 0.25f;
+        s.cashbox += cash::stake;
     note(Entry::stake, true);
 }
 
 void Accounts::count_paid_play() {
     note(Entry::count_play, false);
-    m_.state.money_in += 0.25f;
+    m_.state.money_in += cash::stake;
     recompute_payout();
     note(Entry::count_play, true);
 }
@@ -33,16 +34,16 @@ void Accounts::count_paid_play() {
 void Accounts::pay_step() {
     note(Entry::pay_step, false);
     MachineState& s = m_.state;
-    s.win_amount -= 0.20f;
-    s.bank += 0.20f;
-    s.hopper -= 0.20f;
-    s.money_out += 0.20f;
+    s.win_amount -= cash::paying_step;
+    s.bank += cash::paying_step;
+    s.hopper -= cash::paying_step;
+    s.money_out += cash::paying_step;
     if (s.streak > 0)
-        s.streak -= 0.20f;
+        s.streak -= cash::paying_step;
     else if (s.drift > 0)
-        s.drift -= 0.20f;
+        s.drift -= cash::paying_step;
     else
-        s.streak -= 0.20f;
+        s.streak -= cash::paying_step;
     m_.show_win_line();
     recompute_payout();
     note(Entry::pay_step, true);
@@ -50,8 +51,8 @@ void Accounts::pay_step() {
 
 void Accounts::transfer_step() {
     note(Entry::transfer_step, false);
-    m_.state.bank -= 0.25f;
-    m_.main.v.credits += 0.25f;
+    m_.state.bank -= cash::stake;
+    m_.main.v.credits += cash::stake;
     m_.show_money_line();
     note(Entry::transfer_step, true);
 }
@@ -60,7 +61,7 @@ void Accounts::new_game_money() {
     note(Entry::new_game, false);
     m_.state.bank = 0;
     m_.state.win_amount = 0;
-    m_.main.v.credits = 5.0f;
+    m_.main.v.credits = cash::new_game_credit;
     note(Entry::new_game, true);
 }
 
@@ -86,7 +87,7 @@ void Accounts::exit_with_high_score() {
 
 void Accounts::take_repeat_stake() {
     note(Entry::repeat_stake, false);
-    m_.main.v.credits -= 0.25f;
+    m_.main.v.credits -= cash::stake;
     note(Entry::repeat_stake, true);
 }
 

@@ -65,7 +65,7 @@ void Machine::led(const std::string& text) {
 }
 
 void Machine::play_sound(const std::string& file) {
-    if (state.sound == "on") platform.play_sound(file);
+    if (state.sound == word::on) platform.play_sound(file);
 }
 
 void Machine::show_money_line() {

@@ -1,6 +1,7 @@
 #include "machine/startup.hpp"
 
 #include "machine/accounts.hpp"
+#include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "machine/state_files.hpp"
 #include "mainboard/attract.hpp"
@@ -32,7 +33,7 @@ void Startup::load_main_board() {
     m_.accounts->recompute_payout_guarded();
     MainBoardVars& v = b.v;
     v.noholdoffer = false;
-    v.credits = 5.0f;
+    v.credits = cash::new_game_credit;
     v.scrollstep = 1;
     v.climbstage = 1;
     v.pausesecs = 1;
@@ -54,11 +55,11 @@ void Startup::main_activated() {
 
 void Startup::shutdown() {
     MainBoard& b = m_.main;
-    if (m_.state.sound == "on") m_.platform.music_command("close mid1");
+    if (m_.state.sound == word::on) m_.platform.music_command("close mid1");
     m_.state.closing = 1;
     m_.files->save();
     const float bank = m_.state.bank;
-    if (bank > static_cast<float>(m_.state.hiscore_value[10]) && bank >= 1.0f) {
+    if (bank > static_cast<float>(m_.state.hiscore_value[10]) && bank >= cash::high_score_bank) {
         m_.accounts->exit_with_high_score();
         m_.show_money_line();
         for (Element* e :

@@ -90,8 +90,8 @@ void default_game_state(MachineState& s) {
     s.saved_value9 = 0;
     s.reel_position = {0, 1, 1, 1};
     s.reel_speed = 1;
-    s.sound = "on";
-    s.flashing_logo = "yes";
+    s.sound = word::on;
+    s.flashing_logo = word::yes;
     s.led_colour = 1;
 }
 

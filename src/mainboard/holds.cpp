@@ -1,5 +1,6 @@
 #include "mainboard/holds.hpp"
 
+#include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "machine/startup.hpp"
 #include "mainboard/led_animations.hpp"
@@ -14,7 +15,7 @@ namespace {
 // Above this payout percentage holds come one play in six, at or below it one in two.
 constexpr float generous_payout = 90.0f;
 // A player with a single play left is never offered holds.
-constexpr float last_play = 0.25f;
+constexpr float last_play = cash::stake;
 // No holds are offered while the trail stands on BONUS.
 constexpr int bonus_step = 4;
 

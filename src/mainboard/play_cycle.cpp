@@ -5,6 +5,8 @@
 
 #include "core/money.hpp"
 #include "machine/accounts.hpp"
+#include "machine/cash.hpp"
+#include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/attract.hpp"
 #include "mainboard/holds.hpp"
@@ -60,7 +62,7 @@ PlayCycle::PlayCycle(Machine& m) : m_(m) {
 
 void PlayCycle::transfer_press() {
     MainBoard& b = m_.main;
-    if (m_.state.bank <= 0.10f) {
+    if (m_.state.bank <= cash::play_threshold) {
         const float credits = b.v.credits;
         // Below zero credits there is nothing sensible to say, and the machine says nothing.
         if (credits < 0) return;
@@ -99,7 +101,7 @@ void PlayCycle::start_press() {
     const int held_count = v.held[1] + v.held[2] + v.held[3];
     if (held_count != 2) v.pairholds = 0;
 
-    if (v.freespin && v.credits > 0.10f) {
+    if (v.freespin && v.credits > cash::play_threshold) {
         // The free spin: nothing is staked; I LIKE IT plays while the reels wait.
         v.holdsoffered = false;
         m_.loop.stop(b.letemspin);
@@ -113,7 +115,7 @@ void PlayCycle::start_press() {
         m_.loop.start(b.start_spin_in);
         return;
     }
-    if (v.credits <= 0.10f) return;
+    if (v.credits <= cash::play_threshold) return;
 
     v.badhold = false;
     v.noholdoffer = false;
@@ -132,8 +134,8 @@ void PlayCycle::per_play_reset() {
     MainBoardVars& v = m_.main.v;
     m_.state.win_amount = 0;
     v.trailbusy = false;
-    m_.state.current_feature = "";
-    m_.state.board_mode = "hilo";
+    m_.state.current_feature = feature_name::none;
+    m_.state.board_mode = board_mode::hilo;
     v.holdsoffered = false;
     m_.state.winstreak_total = 0;
     if (!m_.main.trailheld.visible()) m_.number_trail->reset();
@@ -155,22 +157,22 @@ void PlayCycle::evaluate() {
     const auto& sym = m_.state.reel_symbol;
     const float win = line_win(sym[1].c_str(), sym[2].c_str(), sym[3].c_str());
     if (win != 0) m_.state.win_amount = win;
-    if (m_.state.win_amount >= 1.0f) {
+    if (m_.state.win_amount >= cash::feature_win) {
         m_.main.v.pairholds = 0;
-        m_.state.board_mode = "hilo";
+        m_.state.board_mode = board_mode::hilo;
         m_.feature_start->start();
     }
 }
 
 void PlayCycle::free_spin_done() {
     evaluate();
-    if (m_.state.win_amount >= 1.0f) return;
+    if (m_.state.win_amount >= cash::feature_win) return;
     // A free spin whose line did not win (the reels had no pair left to complete) would
     // leave start disabled for good: hand the start button back instead.
     m_.main.v.freespin = false;
     m_.main.v.noholdoffer = false;
     m_.show_money_line();
-    if (m_.main.v.credits > 0.10f) m_.main.start.enable();
+    if (m_.main.v.credits > cash::play_threshold) m_.main.start.enable();
 }
 
 void PlayCycle::end_of_play() {
@@ -199,7 +201,7 @@ void PlayCycle::wintobank_tick() {
     MainBoardVars& v = b.v;
     MachineState& s = m_.state;
     m_.led("          " + format_fixed(s.win_amount));
-    if (s.win_amount <= 0.15f) {
+    if (s.win_amount <= cash::win_paid) {
         // The end phase: the money line blinks four times and start comes back.
         const int t = v.winendstep;
         if (t == 0) {
@@ -213,9 +215,10 @@ void PlayCycle::wintobank_tick() {
             v.winendstep = 0;
             m_.loop.stop(b.wintobank);
             m_.show_money_line();
-            if (v.credits > 0.10f) b.start.enable();
+            if (v.credits > cash::play_threshold) b.start.enable();
             const std::string& f = s.current_feature;
-            if (f == "cashladder" || f == "winstreak" || f == "superrepeater" || f == "jackpot") {
+            if (f == feature_name::cashladder || f == feature_name::winstreak ||
+                f == feature_name::superrepeater || f == feature_name::jackpot) {
                 m_.loop.start(b.start_repeatchance);
                 b.start.disable();
             }
