@@ -11,8 +11,7 @@ MainBoard::MainBoard(const BoardHost& host)
       cancelbutton(element("cancelbutton")), stopper(element("stopper")), start(element("start")),
       wintobank(timer("wintobank")), banktocredits(timer("banktocredits")),
       dontholdany(timer("dontholdany")), letemspin(timer("letemspin")), ilikeit(timer("ilikeit")),
-      start_spin_in(timer("start_spin_in")), init_trail_timer(timer("init_trail_timer")),
-      feature_start(timer("feature_start")), start_repeatchance(timer("start_repeatchance")),
+      start_spin_in(timer("start_spin_in")), start_repeatchance(timer("start_repeatchance")),
       pseudo_nudges(timer("pseudo_nudges")), skill_nudges(timer("skill_nudges")),
       trailskill(timer("trailskill")), reelskill(timer("reelskill")),
       reelskill2(timer("reelskill2")) {

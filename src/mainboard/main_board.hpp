@@ -115,7 +115,7 @@ class MainBoard : public BoardModule {
 
     // Timers the rules share, by their own names.
     TimerId wintobank, banktocredits, dontholdany, letemspin, ilikeit, start_spin_in;
-    TimerId init_trail_timer, feature_start, start_repeatchance, pseudo_nudges, skill_nudges;
+    TimerId start_repeatchance, pseudo_nudges, skill_nudges;
     TimerId trailskill, reelskill, reelskill2;
 };
 

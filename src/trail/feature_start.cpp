@@ -6,12 +6,12 @@
 
 namespace lodestone {
 
-FeatureStart::FeatureStart(Machine& m) : m_(m) {
-    m_.loop.set_handler(m_.main.feature_start, [this] { tick(); });
+FeatureStart::FeatureStart(Machine& m) : m_(m), timer_(m.main.timer("feature_start")) {
+    m_.loop.set_handler(timer_, [this] { tick(); });
 }
 
 void FeatureStart::start() {
-    m_.loop.start(m_.main.feature_start);
+    m_.loop.start(timer_);
 }
 
 void FeatureStart::tick() {
@@ -19,7 +19,7 @@ void FeatureStart::tick() {
     // fanfare itself and the feature board's gamble take the win over once they exist;
     // for now the win goes straight on to wintobank.
     MainBoard& b = m_.main;
-    m_.loop.stop(b.feature_start);
+    m_.loop.stop(timer_);
     b.start.disable();
     b.start.darken();
     b.v.pairholds = 0;

@@ -1,6 +1,8 @@
 // The passage from a line win or a full trail to the feature board.
 #pragma once
 
+#include "core/event_loop.hpp"
+
 namespace lodestone {
 
 class Machine;
@@ -18,6 +20,7 @@ class FeatureStart {
 
   private:
     Machine& m_;
+    TimerId timer_; // feature_start
 };
 
 } // namespace lodestone

@@ -66,15 +66,14 @@ TEST(BoardModule, ListedVariablesAreKnownByNameWithTheirWords) {
         {"reel_position(2)", "1", "7", "x"},
         {"hiscore_name(10)", "               ", "Ann", ""},
         {"counters(0)", "0", "3", "x"},
-        {"software.count", "0", "2", "x"},
+        {"software.count", "34", "2", "x"}, // the splash closed on its 35th tick
         {"highscore.newrow", "0", "3", "x"},
         {"entername.newname", "", "Bo", ""},
     };
     for (const Case& c : cases) {
         const auto binding = b.machine.registry.lookup(c.name);
         ASSERT_TRUE(binding) << c.name;
-        if (std::string(c.name) != "software.count")
-            EXPECT_EQ(binding->get().str(), c.shown) << c.name;
+        EXPECT_EQ(binding->get().str(), c.shown) << c.name;
         Input in{c.takes, std::nullopt, std::nullopt};
         try {
             in.number = std::stod(c.takes);
