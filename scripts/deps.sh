@@ -6,7 +6,7 @@ lodestone_packages=(
   espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 lodestone_install_missing() {
