@@ -2,7 +2,7 @@
 //   artgen OUTDIR    draw the pictures
 //   artgen --list    print "name width height" for every picture
 
-#include "catalogue.h"
+#include "catalogue.hpp"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <set>
 #include <string>
+
+namespace art = lodestone::art;
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

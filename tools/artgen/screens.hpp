@@ -5,13 +5,13 @@
 #include <QPainter>
 #include <QSize>
 
-namespace art {
+namespace lodestone::art {
 
-void drawSplash(QPainter& p, QSize size);
-void drawHighScoreBack(QPainter& p, QSize size);
-void drawEnterNameBack(QPainter& p, QSize size);
-void drawStatisticsBack(QPainter& p, QSize size);
-void drawWinGuide(QPainter& p, QSize size);
-void drawAboutIcon(QPainter& p, QSize size);
+void draw_splash(QPainter& p, QSize size);
+void draw_high_score_back(QPainter& p, QSize size);
+void draw_enter_name_back(QPainter& p, QSize size);
+void draw_statistics_back(QPainter& p, QSize size);
+void draw_win_guide(QPainter& p, QSize size);
+void draw_about_icon(QPainter& p, QSize size);
 
-} // namespace art
+} // namespace lodestone::art
