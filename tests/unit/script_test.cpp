@@ -172,6 +172,7 @@ TEST(Script, IncludeFailuresNameTheIncludedFileAndLine) {
         {"# comment\ninclude inc/bad.scn\n", 2,
          bad + ":3: expect credits == 4: expected credits == 4, got 5"},
         {"include inc/missing.scn\n", 1, "cannot read"},
+        {"include /dev/zero\n", 1, "not a plain file"},
         {"include\n", 1, "usage: include FILE"},
         {"include inc/a.scn\n", 1, "include cycle"},
         {"include inc/self.scn\n", 1, "include cycle"},

@@ -641,6 +641,10 @@ struct Stop {
 };
 
 std::string read_whole(const std::filesystem::path& path) {
+    // A device or a pipe could be read for ever: only plain files are scenario lines.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        throw Failure(path.string() + " is not a plain file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Failure("cannot read " + path.string());
     std::ostringstream buffer;
