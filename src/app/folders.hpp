@@ -14,4 +14,9 @@ QString program_folder();
 // $XDG_DATA_HOME/lodestone (or ~/.local/share/lodestone).
 QString state_folder(const QString& program);
 
+// Where the saved files are first read from when the state folder has none yet: the
+// program folder when it is read-only (the files an installer put beside the game), else
+// nothing.
+QString first_read_folder(const QString& program);
+
 } // namespace lodestone::app
