@@ -11,6 +11,12 @@ QString program_folder() {
     return QCoreApplication::applicationDirPath();
 }
 
+QString data_folder(const QString& program) {
+    if (QFileInfo::exists(program + "/images")) return program;
+    const QString installed = QDir::cleanPath(program + "/" LODESTONE_DATA_FROM_PROGRAM);
+    return QFileInfo::exists(installed + "/images") ? installed : program;
+}
+
 QString state_folder(const QString& program) {
     QString folder = qEnvironmentVariable("LODESTONE_DATA_DIR");
     if (folder.isEmpty()) {

@@ -27,7 +27,9 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString program = lodestone::app::program_folder();
-    const std::filesystem::path program_path = QDir::toNativeSeparators(program).toStdString();
+    // Pictures and sounds: beside the program in a build, in share/lodestone once installed.
+    const QString data = lodestone::app::data_folder(program);
+    const std::filesystem::path data_path = QDir::toNativeSeparators(data).toStdString();
 
     // One copy of the game per data folder; the second one to start is turned away.
     const QString state = lodestone::app::state_folder(program);
@@ -40,14 +42,14 @@ int main(int argc, char* argv[]) {
     }
 
     lodestone::desktop::ImageLibrary images;
-    images.load_folder(program + "/images");
-    lodestone::desktop::Audio audio(program_path / "sounds");
+    images.load_folder(data + "/images");
+    lodestone::desktop::Audio audio(data_path / "sounds");
     lodestone::desktop::DesktopPlatform platform(images, audio);
 
     // One good generator, seeded once from the system's entropy.
     lodestone::SeededRandom random(lodestone::entropy_seed());
     // The sounds stay beside the program; game.dat and hscore.dat go to the state folder.
-    lodestone::Machine machine(platform, random, program_path, state.toStdString());
+    lodestone::Machine machine(platform, random, data_path, state.toStdString());
     machine.files->first_read_folder = lodestone::app::first_read_folder(program).toStdString();
     lodestone::desktop::LoopDriver driver(machine.loop);
     platform.attach(machine, driver);
