@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/machine.hpp"
@@ -133,7 +134,6 @@ TEST(HostileFiles, StartAtOnceFromTheDefaultsAndAreNotSavedOver) {
 }
 
 TEST(HostileFiles, AFileThePlayerCannotReadIsStillThereAfterExit) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser reading";
     const Folder folder("unreadable");
     const auto game = folder.path / "game.dat";
     {
@@ -144,14 +144,32 @@ TEST(HostileFiles, AFileThePlayerCannotReadIsStillThereAfterExit) {
     }
     const std::string saved = content_of(game);
     std::filesystem::permissions(game, std::filesystem::perms::none);
-    GameRun run(folder.path);
-    EXPECT_NE(run.stderr_text.find("game.dat: it cannot be read (Permission denied)"),
-              std::string::npos)
-        << run.stderr_text;
-    EXPECT_EQ(run.stderr_text.find("missing"), run.stderr_text.find("hscore.dat: it is missing"))
-        << "the unreadable file was called missing:\n"
-        << run.stderr_text;
-    run.exit();
+    const auto play = [&] {
+        GameRun run(folder.path);
+        EXPECT_NE(run.stderr_text.find("game.dat: it cannot be read (Permission denied)"),
+                  std::string::npos)
+            << run.stderr_text;
+        EXPECT_EQ(run.stderr_text.find("game.dat: it is missing"), std::string::npos)
+            << run.stderr_text;
+        run.exit();
+    };
+    if (::geteuid() != 0) {
+        play();
+    } else {
+        // Permissions do not stop the superuser: the game runs as an ordinary user.
+        std::filesystem::permissions(folder.path, std::filesystem::perms::all);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
+            play();
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE(std::filesystem::exists(folder.path / "hscore.dat"));
+    }
     std::filesystem::permissions(game, std::filesystem::perms::owner_all);
     EXPECT_EQ(content_of(game), saved);
 }
