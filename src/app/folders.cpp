@@ -28,4 +28,9 @@ QString state_folder(const QString& program) {
     return QDir(folder).absolutePath();
 }
 
+QString first_read_folder(const QString& program) {
+    if (!qEnvironmentVariable("LODESTONE_DATA_DIR").isEmpty()) return {};
+    return QFileInfo(program).isWritable() ? QString() : program;
+}
+
 } // namespace lodestone::app

@@ -18,4 +18,9 @@ QString data_folder(const QString& program);
 // $XDG_DATA_HOME/lodestone (or ~/.local/share/lodestone).
 QString state_folder(const QString& program);
 
+// Where the saved files are first read from when the state folder has none yet: the
+// program folder when it is read-only (the files an installer put beside the game), else
+// nothing.
+QString first_read_folder(const QString& program);
+
 } // namespace lodestone::app
