@@ -4,40 +4,49 @@
 #pragma once
 
 #include <QApplication>
-#include <filesystem>
+#include <QString>
+#include <memory>
 
-#include "core/machine.hpp"
-#include "core/random.hpp"
-#include "desktop/audio.hpp"
-#include "desktop/desktop_platform.hpp"
-#include "desktop/image_library.hpp"
-#include "desktop/loop_driver.hpp"
+#include "app/folder_lock.hpp"
+
+namespace lodestone {
+class Machine;
+namespace desktop {
+class DesktopPlatform;
+class LoopDriver;
+} // namespace desktop
+} // namespace lodestone
 
 namespace lodestone::app {
 
 class Game {
   public:
+    // The application, its folders and the lock on the state folder.
     Game(int& argc, char** argv);
+    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Launches the machine (the splash, then the main board) and runs until it ends.
+    // Makes the desktop and the machine. One copy of the game per state folder: the second
+    // one to start is told so (on stderr and in a message box) and gets false.
+    bool start();
+    // After start(): launches the machine (the splash, then the main board) and runs until
+    // the program ends.
     int run();
 
-    desktop::DesktopPlatform& platform() { return platform_; }
-    Machine& machine() { return machine_; }
-    desktop::LoopDriver& driver() { return driver_; }
+    // After start().
+    desktop::DesktopPlatform& platform();
+    Machine& machine();
+    desktop::LoopDriver& driver();
 
   private:
+    struct Parts;
+
     QApplication app_;
     QString program_;
-    std::filesystem::path program_path_;
-    desktop::ImageLibrary images_;
-    desktop::Audio audio_;
-    desktop::DesktopPlatform platform_;
-    SeededRandom random_;
-    Machine machine_;
-    desktop::LoopDriver driver_;
+    QString state_;
+    FolderLock lock_;
+    std::unique_ptr<Parts> parts_;
 };
 
 } // namespace lodestone::app

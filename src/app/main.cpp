@@ -4,5 +4,6 @@
 
 int main(int argc, char* argv[]) {
     lodestone::app::Game game(argc, argv);
+    if (!game.start()) return 1;
     return game.run();
 }

@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
     const QString target = QString::fromLocal8Bit(argv[2]);
     int qt_argc = 1;
     lodestone::app::Game game(qt_argc, argv);
+    if (!game.start()) return 1;
     if (screenshot)
         lodestone::app::take_screenshot_when_shown(game.platform(), target);
     else

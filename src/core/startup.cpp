@@ -98,6 +98,16 @@ void Startup::shutdown() {
     m_.end_program();
 }
 
+void Startup::terminate() {
+    if (m_.ended()) return;
+    // Before the main board has loaded the state there is nothing of the player's to save.
+    if (m_.files->loaded()) {
+        m_.state.closing = 1;
+        m_.files->save();
+    }
+    m_.end_program();
+}
+
 void Startup::new_game_from_menu() {
     if (m_.main.v.credits > 0 || m_.state.bank > 0) {
         if (m_.ask("Begin New Game", "Are you sure?", Icon::question, Buttons::yesno) !=
