@@ -72,6 +72,11 @@ class Runner {
     }
 
     void run_line(const std::vector<Word>& w);
+    // A running timer that ticks with nothing to run is a fault of the machine.
+    void check_ticks() {
+        if (!unhandled_.empty())
+            throw Failure("the timer " + unhandled_ + " ticked with no handler");
+    }
     bool in_file() const { return !file_name_.empty(); }
     void file_line(const std::string& raw) { file_content_ += raw + "\r\n"; }
     void finish_file() {
@@ -104,15 +109,6 @@ class Runner {
             throw Failure("a Yes/No message box had no queued answer: " + platform_.unanswered);
         check_ticks();
     }
-
-  public:
-    // A running timer that ticks with nothing to run is a fault of the machine.
-    void check_ticks() {
-        if (!unhandled_.empty())
-            throw Failure("the timer " + unhandled_ + " ticked with no handler");
-    }
-
-  private:
     Millis millis(const std::string& text) {
         const auto n = parse_number(text);
         if (!n || *n < 0) throw Failure("a time in milliseconds is needed, not " + text);
