@@ -3,6 +3,7 @@
 #include "core/accounts.hpp"
 #include "core/machine.hpp"
 #include "core/state_files.hpp"
+#include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
 #include "trail/number_trail.hpp"
 
@@ -127,7 +128,8 @@ void Startup::new_game() {
     b.toplogo.show("title2");
     b.trailheld.set_visible(false);
     b.v.held = {};
-    b.start.enable();
+    // Mid-spin or mid-payment the play under way hands start back when it ends.
+    if (m_.play->between_plays()) b.start.enable();
 }
 
 void Startup::reset_statistics_asked() {

@@ -1,6 +1,7 @@
 #include "mainboard/holds.hpp"
 
 #include "core/machine.hpp"
+#include "core/money.hpp"
 #include "core/startup.hpp"
 #include "mainboard/led_animations.hpp"
 #include "mainboard/strip.hpp"
@@ -51,7 +52,7 @@ int Holds::showing(const char* symbol) const {
 void Holds::offer() {
     MainBoardVars& v = m_.main.v;
     const MachineState& s = m_.state;
-    if (s.win_amount != 0 || v.trailpos == bonus_step || v.credits <= last_play) return;
+    if (!is_nothing(s.win_amount) || v.trailpos == bonus_step || v.credits <= last_play) return;
     const int d = m_.draw(6);
     bool offered = s.payout_percent > generous_payout ? d == 1 : d <= 3;
     // Whatever the draw: two pounds during a pair streak, two cherries after the first pair
