@@ -208,7 +208,8 @@ void Reels::come_to_rest() {
     // and would stay on a blur picture while the line is read from its old symbol. It
     // comes to rest on its own stop, shown, so the line is read from what is on show.
     for (int reel = 1; reel <= 3; ++reel) {
-        if (is_stop_window(m_.main.reel[reel]->picture())) continue;
+        const std::string& picture = m_.main.reel[reel]->picture();
+        if (is_stop_window(picture) || !is_reel_picture(picture)) continue; // not a blur
         const int p = m_.state.reel_position[reel];
         show_stop(reel, valid_stop(p) ? p : 1);
     }
