@@ -106,6 +106,10 @@ void Accounts::reset_win() {
     note(Entry::play_reset, true);
 }
 
+bool Accounts::win_unpaid() const {
+    return m_.state.win_amount > 0.15f;
+}
+
 void Accounts::recompute_payout_guarded() {
     if (m_.state.money_in > 0 && m_.state.money_out > 0) recompute_payout();
 }

@@ -51,6 +51,9 @@ class Accounts {
     void award(float amount);
     // The per-play reset: what a win left unpaid below a 20p step is dropped.
     void reset_win();
+    // A win is still to be paid into the bank: more than the remainder below a 20p step
+    // that the per-play reset drops.
+    bool win_unpaid() const;
     // Recomputes the payout percentage only when both totals are above 0.
     void recompute_payout_guarded();
     // Recomputes it whenever something has been staked (money_in above 0).

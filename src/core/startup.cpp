@@ -100,7 +100,8 @@ void Startup::shutdown() {
 }
 
 void Startup::new_game_from_menu() {
-    if (m_.main.v.credits > 0 || m_.state.bank > 0) {
+    // A win still being paid is money too: the player is asked before it goes.
+    if (m_.main.v.credits > 0 || m_.state.bank > 0 || m_.accounts->win_unpaid()) {
         if (m_.ask("Begin New Game", "Are you sure?", Icon::question, Buttons::yesno) !=
             Answer::yes)
             return;

@@ -1,5 +1,6 @@
 #include "mainboard/holds.hpp"
 
+#include "core/accounts.hpp"
 #include "core/machine.hpp"
 #include "core/money.hpp"
 #include "core/startup.hpp"
@@ -151,13 +152,14 @@ void Holds::cancel_press() {
 
 void Holds::hidden_sequence(int reel) {
     // Hold 3, 2, 1, 2, 3, 1 with no credit left starts a new game; the presses on hold 1
-    // count only while the credits stand at exactly 0.
+    // count only while the credits stand at exactly 0 and no win is still being paid (the
+    // new game would drop it unasked).
     int& code = m_.main.v.holdcode;
     if (reel == 3) {
         code = code == 4 ? 5 : 1;
     } else if (reel == 2) {
         code = code == 1 ? 2 : code == 3 ? 4 : 0;
-    } else if (m_.main.v.credits == 0) {
+    } else if (m_.main.v.credits == 0 && !m_.accounts->win_unpaid()) {
         if (code == 2) code = 3;
         if (code == 5) m_.startup->new_game();
     }
