@@ -6,6 +6,7 @@ lodestone_packages=(
   espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )
 

@@ -99,6 +99,16 @@ void Startup::shutdown() {
     m_.end_program();
 }
 
+void Startup::terminate() {
+    if (m_.ended()) return;
+    // Before the main board has loaded the state there is nothing of the player's to save.
+    if (m_.files->loaded()) {
+        m_.state.closing = 1;
+        m_.files->save();
+    }
+    m_.end_program();
+}
+
 void Startup::new_game_from_menu() {
     // A win still being paid is money too: the player is asked before it goes.
     if (m_.main.v.credits > 0 || m_.state.bank > 0 || m_.accounts->win_unpaid()) {
