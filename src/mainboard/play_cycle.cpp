@@ -98,6 +98,9 @@ void PlayCycle::transfer_press() {
 bool PlayCycle::between_plays() const {
     const MainBoard& b = m_.main;
     if (m_.state.counters[0] != 0) return false; // nudges in hand
+    // The feature board holds the win while it is open.
+    if (const Board* feature = m_.registry.board("feature"); feature && feature->open())
+        return false;
     for (const BoardTimer& t : b.surface.timers()) {
         if (!m_.loop.running(t.id)) continue;
         const std::string& name = m_.loop.name(t.id);
