@@ -2,23 +2,19 @@
 
 #include <map>
 
+#include "core/led_characters.hpp"
 #include "desktop/led_font.hpp"
 
 using namespace lodestone::desktop;
+using lodestone::led_characters;
 
-namespace {
+// The machine lets onto the LED line (a typed name among them) exactly the characters the
+// font draws, each with a shape of its own.
+TEST(LedFont, EveryCharacterTheMachineShowsHasItsOwnShape) {
+    for (char32_t c = 0; c < 0x3000; ++c)
+        EXPECT_EQ(lodestone::led_can_show(c), has_led_glyph(c)) << static_cast<unsigned>(c);
+    EXPECT_EQ(led_characters().size(), 96u);
 
-std::u32string led_characters() {
-    std::u32string all;
-    for (char32_t c = 0x20; c < 0x7F; ++c)
-        all += c;
-    all += U'£';
-    return all;
-}
-
-} // namespace
-
-TEST(LedFont, EveryPrintableCharacterAndThePoundSignHasItsOwnShape) {
     std::map<Glyph, char32_t> seen;
     for (char32_t c : led_characters()) {
         ASSERT_TRUE(has_led_glyph(c)) << "no shape for " << static_cast<unsigned>(c);
