@@ -1,7 +1,7 @@
 # cmake --install into PREFIX, then: every file where a desktop looks for it, the launcher
 # entry and the metadata valid where the validators are installed, and the installed game
 # (under Xvfb where there is one) showing its main board from its installed data.
-# Variables: BUILD, PREFIX, CHECK, APP_ID.
+# Variables: BUILD, PREFIX, CHECK, APP_ID, SMOKE.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -52,8 +52,12 @@ if(APPSTREAMCLI)
   endif()
 endif()
 
-# The installed game: a screenshot of its main board once shown, then it quits. Under
-# Xvfb where the machine has it, else on Qt's offscreen platform.
+# The installed game: a screenshot of its main board once shown, then it quits. The game
+# itself takes no pictures; its smoke-test twin, the same game with picture-taking, is put
+# beside it for the run and finds its data the same way. Under Xvfb where the machine has
+# it, else on Qt's offscreen platform.
+file(COPY ${SMOKE} DESTINATION ${PREFIX}/bin)
+get_filename_component(smoke_name ${SMOKE} NAME)
 set(state ${PREFIX}/state)
 file(MAKE_DIRECTORY ${state})
 set(shot ${PREFIX}/main.png)
@@ -66,11 +70,12 @@ if(XVFB_RUN)
 endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env ${platform} SDL_AUDIODRIVER=dummy
-          LODESTONE_DATA_DIR=${state} LODESTONE_SCREENSHOT=${shot}
-          ${launch} ${PREFIX}/bin/lodestone
+          LODESTONE_DATA_DIR=${state}
+          ${launch} ${PREFIX}/bin/${smoke_name} --screenshot ${shot}
   RESULT_VARIABLE result
   ERROR_VARIABLE errors
   TIMEOUT 90)
+file(REMOVE ${PREFIX}/bin/${smoke_name})
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the installed game ended with ${result}: ${errors}")
 endif()

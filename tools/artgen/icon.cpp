@@ -1,16 +1,16 @@
-#include "icon.h"
+#include "icon.hpp"
 
-#include "paint.h"
-#include "symbols.h"
+#include "paint.hpp"
+#include "symbols.hpp"
 
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <array>
 
-namespace art {
+namespace lodestone::art {
 
-QImage drawIcon(int size) {
+QImage draw_icon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -23,24 +23,24 @@ QImage drawIcon(int size) {
     QLinearGradient body(cabinet.topLeft(), cabinet.bottomLeft());
     body.setColorAt(0, QColor(232, 40, 40));
     body.setColorAt(1, QColor(120, 0, 16));
-    chromeFrame(p, cabinet, 34, 10);
+    chrome_frame(p, cabinet, 34, 10);
     p.setPen(Qt::NoPen);
     p.setBrush(body);
     p.drawRoundedRect(cabinet.adjusted(10, 10, -10, -10), 26, 26);
 
     // The top glass: a lit gold band.
-    const QRectF topGlass(40, 32, 176, 46);
-    QLinearGradient gold(topGlass.topLeft(), topGlass.bottomLeft());
+    const QRectF top_glass(40, 32, 176, 46);
+    QLinearGradient gold(top_glass.topLeft(), top_glass.bottomLeft());
     gold.setColorAt(0, QColor(255, 244, 150));
     gold.setColorAt(1, QColor(240, 160, 0));
     p.setBrush(gold);
-    p.drawRoundedRect(topGlass, 12, 12);
-    glow(p, topGlass.center(), 70, QColor(255, 230, 120), 90);
+    p.drawRoundedRect(top_glass, 12, 12);
+    glow(p, top_glass.center(), 70, QColor(255, 230, 120), 90);
     // The name only where it can be read.
     if (size >= 64) {
         const QString name = QStringLiteral("LODESTONE");
-        outlinedText(p, name, fittedFont(name, 160, 30), topGlass.center(), QColor(200, 0, 0),
-                     QColor(255, 255, 255), 3);
+        outlined_text(p, name, fitted_font(name, 160, 30), top_glass.center(), QColor(200, 0, 0),
+                      QColor(255, 255, 255), 3);
     }
 
     // Three reel windows on the win line: cherry, red seven, bell.
@@ -50,7 +50,7 @@ QImage drawIcon(int size) {
         p.setPen(QPen(QColor(40, 20, 0), 3));
         p.setBrush(QColor(255, 253, 240));
         p.drawRoundedRect(window, 8, 8);
-        drawSymbol(p, line[i], window.adjusted(5, 20, -5, -20));
+        draw_symbol(p, line[i], window.adjusted(5, 20, -5, -20));
     }
     // The win line across the reels.
     p.setPen(QPen(QColor(255, 210, 0), 4));
@@ -65,4 +65,4 @@ QImage drawIcon(int size) {
     return image;
 }
 
-} // namespace art
+} // namespace lodestone::art

@@ -3,8 +3,8 @@
 //   artgen --list    print "name width height" for every picture
 //   artgen --icons OUTDIR   draw the launcher icon as OUTDIR/SIZExSIZE/apps/lodestone.png
 
-#include "catalogue.h"
-#include "icon.h"
+#include "catalogue.hpp"
+#include "icon.hpp"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -15,13 +15,15 @@
 #include <set>
 #include <string>
 
+namespace art = lodestone::art;
+
 namespace {
 
 // The launcher icon at the hicolor theme's usual sizes.
-int drawIcons(const QString& folder) {
+int draw_icons(const QString& folder) {
     for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
-        if (!QDir().mkpath(dir) || !art::drawIcon(size).save(dir + "/lodestone.png", "PNG")) {
+        if (!QDir().mkpath(dir) || !art::draw_icon(size).save(dir + "/lodestone.png", "PNG")) {
             std::fprintf(stderr, "artgen: cannot write the icon into %s\n", qPrintable(dir));
             return 1;
         }
@@ -36,7 +38,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
 
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() == 3 && args[1] == QLatin1String("--icons")) return drawIcons(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("--icons")) return draw_icons(args[2]);
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: artgen OUTDIR | artgen --list | artgen --icons OUTDIR\n");
         return 2;

@@ -73,9 +73,9 @@ std::string line_of(const std::string& content, int number) {
             --shared->depth;
         }
     };
-    const Outcome outcome = run_scenario(content, folder, watch, [](const std::string& line) {
-        std::printf("%s\n", line.c_str());
-    });
+    const Outcome outcome = run_scenario(
+        content, folder, watch, [](const std::string& line) { std::printf("%s\n", line.c_str()); },
+        path);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     if (outcome.passed)

@@ -120,7 +120,12 @@ const std::unordered_set<std::string_view>& image_library() {
 
 } // namespace
 
-Checks::Checks(Machine& m, const Limits& limits) : m_(m), limits_(limits) {}
+Checks::Checks(Machine& m, const Limits& limits) : m_(m), limits_(limits) {
+    // A running timer with nothing to run ticks for ever and does nothing.
+    m_.loop.set_unhandled_tick_observer([this](TimerId t) {
+        fail("timer-handlers", m_.loop.board(t) + "." + m_.loop.name(t) + " ticked with no handler");
+    });
+}
 
 Money Checks::read() const {
     Money money{};

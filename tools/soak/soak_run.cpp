@@ -653,6 +653,9 @@ void SoakRun::plant_fault() {
             for (const BoardTimer& t : main.surface.timers())
                 loop().start(t.id);
         });
+    } else if (f == "no-handler") {
+        input("debug: the button flash loses its handler",
+              [&] { loop().set_handler(main.butflash, {}); });
     } else if (f == "use-after-free") {
         input("debug: a read of freed memory", [&] {
             int* volatile gone = new int(1);

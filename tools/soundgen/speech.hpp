@@ -1,13 +1,13 @@
 // Spoken lines of the machine ("I like it", "jackpot"...), voiced by espeak-ng.
 #pragma once
 
-#include "sound.h"
+#include "sound.hpp"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 struct SpeechLine {
     const char* text;
@@ -23,7 +23,7 @@ class Speaker {
     // `program` is a path or a name looked up on PATH; scratch files go to `scratch_dir`.
     Speaker(std::string program, std::filesystem::path scratch_dir);
 
-    // The line as trimmed, normalized samples at kSampleRate, or nothing.
+    // The line as trimmed, normalized samples at sample_rate, or nothing.
     std::optional<Sound> say(const SpeechLine& line);
 
   private:
@@ -32,4 +32,4 @@ class Speaker {
     bool usable_ = true;
 };
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

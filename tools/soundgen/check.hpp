@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 // Prints one line per file and a closing "N passed, N failed" line; returns the failures.
 int check_output(const std::filesystem::path& dir, const std::vector<std::string>& names);
@@ -14,4 +14,4 @@ int check_output(const std::filesystem::path& dir, const std::vector<std::string
 // Compares a list file (one name a line) with the names made; prints and counts differences.
 int check_list(const std::filesystem::path& list_file, const std::vector<std::string>& names);
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

@@ -1,11 +1,11 @@
 // Composite noises of the machine built from the generators: coins, clunks, buzzers, claps.
 #pragma once
 
-#include "sound.h"
+#include "sound.hpp"
 
 #include <string_view>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 // Frequency of a named note, "A4" -> 440.
 double hz(std::string_view note);
@@ -35,4 +35,4 @@ Sound coin_shower(double seconds, int coins);
 // A gun's bang.
 Sound bang();
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

@@ -1,13 +1,13 @@
 // The machine's wave files: what each one is made of.
 #pragma once
 
-#include "sound.h"
-#include "speech.h"
+#include "sound.hpp"
+#include "speech.hpp"
 
 #include <optional>
 #include <vector>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 // Where a spoken line goes against its jingle.
 enum class Place {
@@ -33,4 +33,4 @@ std::vector<SoundRow> sound_table();
 // The finished sound of a row: jingle and voice combined, levelled and without clicks.
 Sound render(const SoundRow& row, Speaker& speaker);
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

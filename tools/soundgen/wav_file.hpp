@@ -1,12 +1,12 @@
 // Reading and writing RIFF wave files of 16-bit PCM.
 #pragma once
 
-#include "sound.h"
+#include "sound.hpp"
 
 #include <filesystem>
 #include <optional>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 struct WavData {
     int rate = 0;
@@ -15,7 +15,7 @@ struct WavData {
     Sound samples; // first channel, scaled to -1..1
 };
 
-// Writes 16-bit mono PCM at kSampleRate, clipping to -1..1. Returns false when the file
+// Writes 16-bit mono PCM at sample_rate, clipping to -1..1. Returns false when the file
 // cannot be written.
 bool write_wav(const std::filesystem::path& path, const Sound& sound);
 
@@ -27,4 +27,4 @@ std::optional<WavData> read_wav(const std::filesystem::path& path);
 // Changes the sample rate (speech comes at 22050 Hz, the machine's sounds are at 44100 Hz).
 Sound resample(const Sound& sound, int from_rate, int to_rate);
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

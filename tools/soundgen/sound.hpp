@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <vector>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 // Every wave file is written at this rate, 16-bit mono.
-inline constexpr int kSampleRate = 44100;
+inline constexpr int sample_rate = 44100;
 
-// Mono samples in the range -1..1 at kSampleRate.
+// Mono samples in the range -1..1 at sample_rate.
 using Sound = std::vector<float>;
 
 // One sound placed at a time offset (seconds) with its own gain.
@@ -47,4 +47,4 @@ Sound declick(Sound sound);
 float peak_of(const Sound& sound);
 double rms_of(const Sound& sound);
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 // One entry of a note string. A rest has no pitches; a chord has several.
 struct NoteEvent {
@@ -22,4 +22,4 @@ double frequency_of(int key);
 // "C5 E5 G5:2 - C6+E6:3" is C5, E5, G5 held two steps, a one-step rest, a chord of three steps.
 std::vector<NoteEvent> parse_notes(std::string_view text);
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

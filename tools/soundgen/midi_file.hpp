@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 // Events of one song on one track, in ticks; the writer sorts them.
 class MidiSong {
@@ -56,4 +56,4 @@ struct MidiSummary {
 // Reads and walks a Standard MIDI File; nothing when it is not a well-formed one.
 std::optional<MidiSummary> read_midi_summary(const std::filesystem::path& path);
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

@@ -1,11 +1,11 @@
 // Tone, noise and melody generators: the raw material of every machine sound.
 #pragma once
 
-#include "sound.h"
+#include "sound.hpp"
 
 #include <string_view>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 enum class Instr {
     Sine,
@@ -39,7 +39,7 @@ Sound glide(Instr instr, double f0, double f1, double seconds, double amp = 1.0)
 // A steady tone of the instrument's default shape.
 Sound tone(Instr instr, double freq, double seconds, double amp = 1.0);
 
-// Notes in the note-string format of notes.h, one step each `step` seconds. Sustained
+// Notes in the note-string format of notes.hpp, one step each `step` seconds. Sustained
 // instruments sound for `gate` of each note's length; ringing ones ring on past it.
 // `transpose` shifts every note by semitones.
 Sound melody(Instr instr, std::string_view notes, double step, double gate = 0.85,
@@ -50,4 +50,4 @@ Sound noise(double seconds, double low_hz, double high_hz, Shape shape, double a
 // A very short bright tick, as of a relay or a coin edge.
 Sound click(double seconds = 0.004, double amp = 1.0);
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

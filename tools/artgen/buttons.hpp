@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QStringList>
 
-namespace art {
+namespace lodestone::art {
 
 enum class Arrow { None, Up, Down };
 
@@ -17,6 +17,6 @@ struct ButtonLook {
     bool round = false; // round push button instead of a rounded square
 };
 
-void drawButton(QPainter& p, QSize size, const ButtonLook& look, bool lit);
+void draw_button(QPainter& p, QSize size, const ButtonLook& look, bool lit);
 
-} // namespace art
+} // namespace lodestone::art

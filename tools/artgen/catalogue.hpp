@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace art {
+namespace lodestone::art {
 
 struct Picture {
     const char* name;
@@ -19,4 +19,4 @@ struct Picture {
 
 const std::vector<Picture>& catalogue();
 
-} // namespace art
+} // namespace lodestone::art

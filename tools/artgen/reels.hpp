@@ -5,15 +5,15 @@
 #include <QPainter>
 #include <QSize>
 
-namespace art {
+namespace lodestone::art {
 
 // Window of a stop (1..16): the symbols of the stops before, on and after the win line.
-void drawReelWindow(QPainter& p, QSize size, int stop);
+void draw_reel_window(QPainter& p, QSize size, int stop);
 
 // One of the four blur pictures (phase 1..4) shown while a reel spins.
-void drawReelBlur(QPainter& p, QSize size, int phase);
+void draw_reel_blur(QPainter& p, QSize size, int phase);
 
 // The sixteen symbols of the strip, top to bottom, for the reel guide.
-void drawReelStrip(QPainter& p, QSize size);
+void draw_reel_strip(QPainter& p, QSize size);
 
-} // namespace art
+} // namespace lodestone::art

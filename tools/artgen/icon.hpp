@@ -3,9 +3,9 @@
 
 #include <QImage>
 
-namespace art {
+namespace lodestone::art {
 
 // The icon drawn at size x size pixels (the hicolor theme's sizes, 16 to 512).
-QImage drawIcon(int size);
+QImage draw_icon(int size);
 
-} // namespace art
+} // namespace lodestone::art
