@@ -59,7 +59,7 @@ struct MachineState {
     template <class F> void for_each(F&& f) {
         using namespace field;
         f("bank", bank, money | ledger);
-        f("win_amount", win_amount, money);
+        f("win_amount", win_amount, money | ledger);
         f("money_in", money_in, money | ledger | game_file);
         f("money_out", money_out, money | ledger | game_file);
         f("last_win", last_win, money | game_file);

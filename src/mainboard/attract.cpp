@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/money.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/attract_scroll.hpp"
 #include "mainboard/main_board.hpp"
@@ -88,7 +89,8 @@ void Attract::end() {
 void Attract::startattract_tick() {
     MainBoard& b = m_.main;
     // Money came back (a new game) before attract mode began: keep waiting.
-    if (b.v.credits != 0 || m_.state.bank != 0 || m_.state.win_amount != 0) return;
+    if (!is_nothing(b.v.credits) || !is_nothing(m_.state.bank) || !is_nothing(m_.state.win_amount))
+        return;
     m_.loop.stop(flasher_.timer());
     m_.loop.start(scrolltimer_);
     m_.loop.start(flashtimer_);

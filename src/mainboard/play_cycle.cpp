@@ -1,5 +1,6 @@
 #include "mainboard/play_cycle.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -41,6 +42,22 @@ bool is_seven(const std::string& s) {
     return s == "rseven" || s == "bseven";
 }
 
+// The main board's timers that run between plays. While any other one runs, a spin, the
+// paying of a win, the fanfare, a game or an offer is under way and a start press would
+// take a stake in the middle of it.
+// clang-format off
+const std::array<const char*, 8> between_play_timers{{
+    "banktocredits", // a transfer
+    "butflash",      // the button flasher
+    "dontholdany",   // the DONT HOLD ANY text: start takes the offer up
+    "letemspin",     // the LET 'EM SPIN text: start takes the offer up
+    "startattract",  // the wait before attract mode
+    "scrolltimer",   // attract mode's scrolling text
+    "flashtimer",    // attract mode's logo flash
+    "attracthold",   // attract mode's lamp chase
+}};
+// clang-format on
+
 } // namespace
 
 float line_win(const char* a, const char* b, const char* c) {
@@ -55,6 +72,9 @@ float line_win(const char* a, const char* b, const char* c) {
 }
 
 PlayCycle::PlayCycle(Machine& m) : m_(m) {
+    // Found once: a misspelt timer name stops the machine at start-up.
+    for (const char* name : between_play_timers)
+        between_play_.push_back(m.main.timer(name));
     m_.loop.set_handler(m_.main.banktocredits, [this] { banktocredits_tick(); });
     m_.loop.set_handler(m_.main.wintobank, [this] { wintobank_tick(); });
     m_.loop.set_handler(m_.main.start_spin_in, [this] { start_spin_in_tick(); });
@@ -75,7 +95,24 @@ void PlayCycle::transfer_press() {
     b.transfer.disable();
     b.v.transfercount = 0;
     m_.loop.start(b.banktocredits);
-    b.start.enable();
+    // The coin is always taken, but start is offered only where a play could start anyway:
+    // mid-spin or mid-payment it would stake again and drop the unpaid win. Whatever runs
+    // then hands start back when it ends.
+    if (between_plays()) b.start.enable();
+}
+
+bool PlayCycle::between_plays() const {
+    const MainBoard& b = m_.main;
+    if (m_.state.counters[0] != 0) return false; // nudges in hand
+    // The feature board holds the win while it is open.
+    if (const Board* feature = m_.registry.board("feature"); feature && feature->open())
+        return false;
+    for (const BoardTimer& t : b.surface.timers()) {
+        if (!m_.loop.running(t.id)) continue;
+        if (std::find(between_play_.begin(), between_play_.end(), t.id) == between_play_.end())
+            return false;
+    }
+    return true;
 }
 
 void PlayCycle::banktocredits_tick() {
@@ -122,6 +159,7 @@ void PlayCycle::start_press() {
     m_.play_sound("start.wav");
     v.freespin = false;
     m_.accounts->take_stake();
+    v.staked = true;
     per_play_reset();
     b.cancelbutton.darken();
     for (int r = 1; r <= 3; ++r)
@@ -132,7 +170,7 @@ void PlayCycle::start_press() {
 
 void PlayCycle::per_play_reset() {
     MainBoardVars& v = m_.main.v;
-    m_.state.win_amount = 0;
+    m_.accounts->reset_win();
     v.trailbusy = false;
     m_.state.current_feature = feature_name::none;
     m_.state.board_mode = board_mode::hilo;
@@ -144,10 +182,17 @@ void PlayCycle::per_play_reset() {
 }
 
 void PlayCycle::all_reels_stopped() {
+    if (!m_.main.v.staked) {
+        // A free spin that a bad hold turned into ordinary stops: it is still free, so
+        // it is neither counted nor given the end of a paid play.
+        free_spin_done();
+        return;
+    }
+    m_.main.v.staked = false;
     m_.show_money_line();
     evaluate();
     m_.accounts->count_paid_play();
-    if (m_.state.win_amount != 0)
+    if (!is_nothing(m_.state.win_amount))
         end_of_play();
     else
         m_.number_trail->advance();
@@ -156,10 +201,13 @@ void PlayCycle::all_reels_stopped() {
 void PlayCycle::evaluate() {
     const auto& sym = m_.state.reel_symbol;
     const float win = line_win(sym[1].c_str(), sym[2].c_str(), sym[3].c_str());
-    if (win != 0) m_.state.win_amount = win;
+    if (win != 0) m_.accounts->award(win);
     if (m_.state.win_amount >= cash::feature_win) {
         m_.main.v.pairholds = 0;
         m_.state.board_mode = board_mode::hilo;
+        // Start goes at once: a press before the fanfare's first tick would reset the play
+        // and drop the win.
+        m_.main.start.disable();
         m_.feature_start->start();
     }
 }
@@ -169,6 +217,10 @@ void PlayCycle::free_spin_done() {
     if (m_.state.win_amount >= cash::feature_win) return;
     // A free spin whose line did not win (the reels had no pair left to complete) would
     // leave start disabled for good: hand the start button back instead.
+    end_free_spin();
+}
+
+void PlayCycle::end_free_spin() {
     m_.main.v.freespin = false;
     m_.main.v.noholdoffer = false;
     m_.show_money_line();
@@ -182,14 +234,18 @@ void PlayCycle::end_of_play() {
         m_.holds->offer();
         m_.nudges->end_of_play_chance();
     }
+    // A winning line has started the fanfare: start stays away until the win is paid,
+    // which hands it back.
     if (b.v.credits > 0 && m_.state.counters[0] == 0 && !m_.loop.running(b.pseudo_nudges) &&
-        !m_.loop.running(b.skill_nudges)) {
+        !m_.loop.running(b.skill_nudges) && !m_.feature_start->running()) {
         b.start.enable();
     } else {
         b.start.disable();
         b.start.darken();
     }
-    if (b.v.credits == 0 && m_.state.bank == 0 && m_.state.win_amount == 0) m_.attract->arm();
+    // Nothing left anywhere, a float residue of 20p steps counting as nothing.
+    if (is_nothing(b.v.credits) && is_nothing(m_.state.bank) && is_nothing(m_.state.win_amount))
+        m_.attract->arm();
 }
 
 void PlayCycle::pay_win() {
@@ -250,6 +306,12 @@ void PlayCycle::start_spin_in_tick() {
     }
     v.tickcount = 1;
     m_.loop.stop(m_.main.start_spin_in);
+    if (!v.freespin) {
+        // Cancel (or a bad hold) during the I LIKE IT wait gave the free spin up: nothing
+        // spins and nothing is counted.
+        end_free_spin();
+        return;
+    }
     choose_free_spin_reels();
 }
 

@@ -2,6 +2,10 @@
 // press, the spin's end, the win line, the end of a play and paying a win into the bank.
 #pragma once
 
+#include <vector>
+
+#include "core/event_loop.hpp"
+
 namespace lodestone {
 
 class Machine;
@@ -13,10 +17,12 @@ class PlayCycle {
     void transfer_press(); // transfer, key 0, "Insert Coin"
     void start_press();
     void all_reels_stopped();
-    void evaluate();     // the win line against the win table
+    void evaluate(); // the win line against the win table
     // A free spin's reels have all stopped: the line is evaluated.
     void free_spin_done();
     void end_of_play();
+    // No spin, payment, fanfare, game or offer is under way: a start press may begin a play.
+    bool between_plays() const;
     // Anyone who awards money sets win_amount (and current_feature) and calls this.
     void pay_win();
 
@@ -28,7 +34,10 @@ class PlayCycle {
   private:
     void per_play_reset();
     void choose_free_spin_reels();
+    // A free spin ends with no win (or is given up): start comes back.
+    void end_free_spin();
     Machine& m_;
+    std::vector<TimerId> between_play_; // the timers that may run between plays
 };
 
 // The line win of three symbols, 0 when the line does not win.

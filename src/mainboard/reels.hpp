@@ -33,10 +33,17 @@ class Reels {
     void show_stop(int reel, int p);
 
     bool held(int reel) const;
+    // The spin timer of reel 1..3 (reelspin1..3).
+    TimerId spin_timer(int reel) const { return reelspin_[reel]; }
 
   private:
     void draw_stop(int reel);
     void finish_spin(int reel);
+    // Every reel still on a blur picture comes to rest on its stop.
+    void come_to_rest();
+    // The last reel has stopped: the play, or the free spin, reads the line.
+    void all_stopped();
+    void free_spin_stopped();
     Machine& m_;
     std::array<TimerId, 4> reelspin_{}; // reelspin1..3 (index 0 unused)
 };

@@ -14,6 +14,10 @@ void FeatureStart::start() {
     m_.loop.start(timer_);
 }
 
+bool FeatureStart::running() const {
+    return m_.loop.running(timer_);
+}
+
 void FeatureStart::tick() {
     // The fanfare's first step takes the start button away while the win is in play. The
     // fanfare itself and the feature board's gamble take the win over once they exist;

@@ -13,6 +13,8 @@ class FeatureStart {
     // A line win of 1 or more starts the feature. Until the fanfare and the feature board
     // take it over, the win is paid straight into the bank.
     void start();
+    // Whether the passage is under way (its timer runs).
+    bool running() const;
     void tick();
     // A press on hold 1 while `reelskill` runs, or on hold 3 while `reelskill2` runs, stops
     // that reel of the reel skill. Nothing to stop until the reel skill exists.
