@@ -109,7 +109,7 @@ void Accounts::reset_win() {
 }
 
 bool Accounts::win_unpaid() const {
-    return m_.state.win_amount > 0.15f;
+    return m_.state.win_amount > cash::win_paid;
 }
 
 void Accounts::recompute_payout_guarded() {
