@@ -10,7 +10,6 @@ MainBoard::MainBoard(const BoardHost& host)
       picture1(element("picture1")), nudgenow(element("nudgenow")), trailheld(element("trailheld")),
       cancelbutton(element("cancelbutton")), stopper(element("stopper")), start(element("start")),
       wintobank(timer("wintobank")), banktocredits(timer("banktocredits")),
-      dontholdany(timer("dontholdany")), letemspin(timer("letemspin")), ilikeit(timer("ilikeit")),
       start_spin_in(timer("start_spin_in")), start_repeatchance(timer("start_repeatchance")),
       pseudo_nudges(timer("pseudo_nudges")), skill_nudges(timer("skill_nudges")),
       trailskill(timer("trailskill")), reelskill(timer("reelskill")),

@@ -115,7 +115,7 @@ class MainBoard : public BoardModule {
     std::array<Element*, 10> trail{}; // numberone..numbernine (index 0 unused)
 
     // Timers the rules share, by their own names.
-    TimerId wintobank, banktocredits, dontholdany, letemspin, ilikeit, start_spin_in;
+    TimerId wintobank, banktocredits, start_spin_in;
     TimerId start_repeatchance, pseudo_nudges, skill_nudges;
     TimerId trailskill, reelskill, reelskill2;
 };

@@ -141,13 +141,7 @@ void PlayCycle::start_press() {
     if (v.freespin && v.credits > cash::play_threshold) {
         // The free spin: nothing is staked; I LIKE IT plays while the reels wait.
         v.holdsoffered = false;
-        m_.loop.stop(b.letemspin);
-        m_.loop.stop(b.dontholdany);
-        m_.loop.set_interval(b.letemspin, 10);
-        m_.loop.set_interval(b.dontholdany, 10);
-        v.ledstep = 0;
-        m_.play_sound("like-it.wav");
-        m_.loop.start(b.ilikeit);
+        m_.holds->take_free_spin();
         v.tickcount = 0;
         m_.loop.start(b.start_spin_in);
         return;
