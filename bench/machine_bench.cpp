@@ -3,8 +3,9 @@
 
 #include <filesystem>
 
-#include "core/machine.hpp"
 #include "core/recording_platform.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone {
 namespace {
@@ -37,7 +38,8 @@ BENCHMARK(PaidPlay);
 
 void IdleHour(benchmark::State& state) {
     Booted b(bench_folder());
-    for (auto _ : state) b.machine.loop.advance_to(b.machine.loop.now() + 3600 * 1000);
+    for (auto _ : state)
+        b.machine.loop.advance_to(b.machine.loop.now() + 3600 * 1000);
 }
 BENCHMARK(IdleHour)->Unit(benchmark::kMillisecond);
 

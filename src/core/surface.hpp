@@ -32,7 +32,7 @@ enum class ElementKind {
     led,         // the LED message line
     filled_rect, // a filled rectangle shape
     outline_rect,
-    pushbutton,  // a plain push button with a caption
+    pushbutton, // a plain push button with a caption
 };
 
 enum class Align { left, centre, right };
@@ -62,6 +62,7 @@ struct ElementDesign {
     Align align = Align::centre;
     bool transparent = false;
     int border_width = 1; // outlined shapes
+    bool locked = false;  // text boxes: display only, the player cannot type in it
 };
 
 struct TimerDesign {
@@ -71,10 +72,10 @@ struct TimerDesign {
 };
 
 struct WindowDesign {
-    const char* name;        // the board's name, as its window is known
-    const char* caption;     // the design title
-    int width, height;       // outer size
-    bool has_menu = false;   // the main board's menu bar
+    const char* name;      // the board's name, as its window is known
+    const char* caption;   // the design title
+    int width, height;     // outer size
+    bool has_menu = false; // the main board's menu bar
     bool close_box = true;
     bool minimise = false;
     bool movable = true;
@@ -171,7 +172,7 @@ class Board {
     bool shown() const { return shown_; }
     const std::string& caption() const { return caption_; }
     void set_caption(const std::string& c);
-    void mark_open();   // loaded: elements and timers back to their design
+    void mark_open(); // loaded: elements and timers back to their design
     void mark_shown(bool shown);
     void mark_closed(); // unloaded: its timers stop
     const std::string& background() const { return background_; }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <map>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 class QKeyEvent;
 
