@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "featureboard/feature_board.hpp"
 #include "machine/splash.hpp"
 #include "mainboard/main_board.hpp"
 #include "screens/screens_layout.hpp"
@@ -18,15 +19,11 @@ struct Window {
     const Layout& (*layout)();
 };
 const Window windows[] = {
-    {"main", main_layout},
-    {"software", splash_layout},
-    {"Highscore", highscore_layout},
-    {"Entername", entername_layout},
-    {"statistics", statistics_layout},
-    {"reelguide", reelguide_layout},
-    {"wintable", wintable_layout},
-    {"keyboard", keyboard_layout},
-    {"About", about_layout},
+    {"main", main_layout},           {"feature", feature_layout},
+    {"software", splash_layout},     {"Highscore", highscore_layout},
+    {"Entername", entername_layout}, {"statistics", statistics_layout},
+    {"reelguide", reelguide_layout}, {"wintable", wintable_layout},
+    {"keyboard", keyboard_layout},   {"About", about_layout},
 };
 
 // The names of the pictures the art generator draws.
