@@ -19,11 +19,16 @@ struct Window {
     const Layout& (*layout)();
 };
 const Window windows[] = {
-    {"main", main_layout},           {"feature", feature_layout},
-    {"software", splash_layout},     {"Highscore", highscore_layout},
-    {"Entername", entername_layout}, {"statistics", statistics_layout},
-    {"reelguide", reelguide_layout}, {"wintable", wintable_layout},
-    {"keyboard", keyboard_layout},   {"About", about_layout},
+    {"main", main_layout},
+    {"feature", feature_layout}, // closed until the main board opens it
+    {"software", splash_layout},
+    {"Highscore", highscore_layout},
+    {"Entername", entername_layout},
+    {"statistics", statistics_layout},
+    {"reelguide", reelguide_layout},
+    {"wintable", wintable_layout},
+    {"keyboard", keyboard_layout},
+    {"About", about_layout},
 };
 
 // The names of the pictures the art generator draws.
