@@ -121,6 +121,40 @@ TEST_F(FeatureBoardFixture, CashForWinMatchesTheRungValuesExactly) {
     EXPECT_EQ(m.state.win_amount, 15.0f);
 }
 
+// The stacks light up to the ladder's position; the shots stack alone clears what is
+// above it; the feature rung lights nothing at the Jackpot; cash_off also takes the
+// lost-gamble sign away.
+TEST_F(FeatureBoardFixture, StacksLightUpToThePosition) {
+    event([&] {
+        ladders.ladders_all_on();
+        ladders.features_off();
+        ladders.shots_off();
+        b.v.cashrung = 3;
+        b.v.shotrung = 2;
+        b.v.featurerung = 10;
+        ladders.cash_stack();
+        ladders.feature_rung_on();
+    });
+    EXPECT_EQ(lit_count(Ladder::cash), 10); // cash_stack leaves the others as they are
+    EXPECT_EQ(lit_count(Ladder::features), 0);
+    event([&] {
+        ladders.light(Ladder::shots, 7);
+        ladders.shots_stack();
+        ladders.cash_off();
+        ladders.cash_stack();
+        b.v.featurerung = 9;
+        ladders.feature_rung_on();
+        ladders.grey_cash_rung(3);
+    });
+    EXPECT_EQ(lit_count(Ladder::shots), 2);
+    EXPECT_TRUE(lit(Ladder::shots, 2));
+    EXPECT_EQ(lit_count(Ladder::cash), 3);
+    EXPECT_FALSE(b.losegamble.visible());
+    EXPECT_TRUE(lit(Ladder::features, 9));
+    EXPECT_FALSE(b.box(Ladder::cash, 3).enabled());
+    EXPECT_TRUE(b.box(Ladder::cash, 2).enabled());
+}
+
 // One rung from rung r takes 10 - r ticks of the falling light; the next tick tells the
 // player and gives the buttons back, except after a shots add (the walk does not wait).
 TEST_F(FeatureBoardFixture, OneRungTakesTenLessTheRungTicks) {
