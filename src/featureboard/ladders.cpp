@@ -38,7 +38,8 @@ const std::array<Ladders::AddRow, 3> add_rows{{
 // clang-format on
 
 const Ladders::AddRow& add_row(Ladder ladder) {
-    return add_rows[static_cast<std::size_t>(ladder)];
+    return *std::find_if(add_rows.begin(), add_rows.end(),
+                         [ladder](const Ladders::AddRow& row) { return row.ladder == ladder; });
 }
 
 int V::*position_of(Ladder ladder) {
@@ -46,11 +47,9 @@ int V::*position_of(Ladder ladder) {
 }
 } // namespace
 
-Ladders::Ladders(Machine& m)
-    : m_(m), b_(m.feature), cashadd_(b_.timer("cashadd")), shotadd_(b_.timer("shotadd")),
-      featureadd_(b_.timer("featureadd")), cashwin_effect_(b_.timer("cashwin_effect")) {
+Ladders::Ladders(Machine& m) : m_(m), b_(m.feature), cashwin_effect_(b_.timer("cashwin_effect")) {
     for (const AddRow& row : add_rows)
-        m_.loop.set_handler(b_.timer(row.timer), [this, &row] { add_tick(row); });
+        m_.loop.set_handler(add_timer(row), [this, &row] { add_tick(row); });
     m_.loop.set_handler(cashwin_effect_, [this] { climb_tick(); });
 }
 
@@ -137,6 +136,10 @@ void Ladders::squares_off() {
 
 // --- Adding rungs ---
 
+TimerId Ladders::add_timer(const AddRow& row) const {
+    return b_.timer(row.timer);
+}
+
 void Ladders::add_cash(int n) {
     add(add_row(Ladder::cash), n);
 }
@@ -152,11 +155,11 @@ void Ladders::add_features(int n) {
 void Ladders::add(const AddRow& row, int n) {
     b_.v.*row.pointer = top_rung;
     b_.v.*row.to_add = n;
-    m_.loop.start(b_.timer(row.timer));
+    m_.loop.start(add_timer(row));
 }
 
 void Ladders::add_tick(const AddRow& row) {
-    const TimerId timer = b_.timer(row.timer);
+    const TimerId timer = add_timer(row);
     FeatureBoardVars& v = b_.v;
     // Another ladder at the Jackpot: a jackpot is under way and this add is dropped.
     if (v.*position_of(row.other1) == top_rung || v.*position_of(row.other2) == top_rung) {

@@ -69,6 +69,7 @@ class Ladders {
   private:
     void add(const AddRow& row, int n);
     void add_tick(const AddRow& row);
+    TimerId add_timer(const AddRow& row) const;
     void climb_tick();
     void call(const std::function<void()>& step) {
         if (step) step();
@@ -76,7 +77,7 @@ class Ladders {
 
     Machine& m_;
     FeatureBoard& b_;
-    TimerId cashadd_, shotadd_, featureadd_, cashwin_effect_;
+    TimerId cashwin_effect_;
 };
 
 } // namespace lodestone
