@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/board_module.hpp"
 #include "featureboard/ladder_table.hpp"
@@ -31,6 +32,17 @@ struct FeatureBoardVars {
     // The step of the cash climb after a won gamble.
     int climbstep = 0;
 
+    // The board's lights: the jackpot chase, the button flasher, the extra-life rescue and
+    // the YES/NO flasher.
+    int chasestep = 0;          // the group 1..6 of squares the chase lights
+    int flashphase = 0;         // the board flash's phase 1..4
+    int flashticks = 0;         // the chase's ticks so far, 0..94
+    int butphase = 0;           // the button flasher's phase 1..2
+    int stepcount = 0;          // the board's shared step counter (the rescue counts with it)
+    int yesnophase = 0;         // the YES/NO flasher's phase 1..2
+    std::string thinice_answer; // "yes" or "no": the answer the YES/NO flasher shows
+    std::string shotstate;      // the shots game: "stop" while it waits for a new shot
+
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
         f("cashrung", cashrung);
@@ -43,6 +55,14 @@ struct FeatureBoardVars {
         f("shotstoadd", shotstoadd);
         f("featurestoadd", featurestoadd);
         f("climbstep", climbstep);
+        f("chasestep", chasestep);
+        f("flashphase", flashphase);
+        f("flashticks", flashticks);
+        f("butphase", butphase);
+        f("stepcount", stepcount);
+        f("yesnophase", yesnophase);
+        f("thinice_answer", thinice_answer);
+        f("shotstate", shotstate);
     }
 };
 
@@ -68,6 +88,8 @@ class FeatureBoard : public BoardModule {
     Element& hibutton;
     Element& lobutton;
     Element& cancelbutton;
+    Element& qpanel;
+    Element& el; // the extra-life sign: an extra life is held while it shows
     std::array<Element*, square_count + 1> square{}; // square1..square24 (index 0 unused)
 
     // A ladder's box of rung 1..10.

@@ -130,12 +130,16 @@ std::vector<ElementDesign> elements() {
 
 const std::vector<ElementDesign> element_rows = elements();
 
-// Every timer of the board starts stopped.
+// Every timer of the board but the button flasher starts stopped.
 const std::vector<TimerDesign> timers{
-    {"cashadd", 50, false},        // the cash ladder's falling light
-    {"shotadd", 50, false},        // the shots ladder's falling light
-    {"featureadd", 50, false},     // the feature ladder's falling light
-    {"cashwin_effect", 15, false}, // the cash climb after a won gamble
+    {"cashadd", 50, false},          // the cash ladder's falling light
+    {"shotadd", 50, false},          // the shots ladder's falling light
+    {"featureadd", 50, false},       // the feature ladder's falling light
+    {"cashwin_effect", 15, false},   // the cash climb after a won gamble
+    {"flashing_lights", 100, false}, // the jackpot chase
+    {"butflash", 200, true},         // the offered buttons blink, from the opening on
+    {"savedbyextra", 100, false},    // the extra-life rescue after a game over
+    {"yesorno", 200, false},         // the YES/NO flasher (200 ms to its first tick)
 };
 
 const Layout layout{window, element_rows, timers};

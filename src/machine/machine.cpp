@@ -3,8 +3,13 @@
 #include <array>
 
 #include "core/money.hpp"
+#include "featureboard/awards.hpp"
+#include "featureboard/extra_life.hpp"
 #include "featureboard/feature_board.hpp"
+#include "featureboard/feature_button_flash.hpp"
+#include "featureboard/jackpot_chase.hpp"
 #include "featureboard/ladders.hpp"
+#include "featureboard/thin_ice_flasher.hpp"
 #include "machine/accounts.hpp"
 #include "machine/menus.hpp"
 #include "machine/splash.hpp"
@@ -55,6 +60,11 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     feature_start = std::make_unique<FeatureStart>(*this);
     stop_button = std::make_unique<StopButton>(*this);
     ladders = std::make_unique<Ladders>(*this);
+    jackpot_chase = std::make_unique<JackpotChase>(*this);
+    feature_button_flash = std::make_unique<FeatureButtonFlash>(*this);
+    extra_life = std::make_unique<ExtraLife>(*this);
+    thin_ice_flasher = std::make_unique<ThinIceFlasher>(*this);
+    awards = std::make_unique<Awards>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);

@@ -25,6 +25,11 @@ namespace lodestone {
 class MainBoard;
 class FeatureBoard;
 class Ladders;
+class JackpotChase;
+class FeatureButtonFlash;
+class ExtraLife;
+class ThinIceFlasher;
+class Awards;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -79,6 +84,12 @@ class Machine {
     std::unique_ptr<FeatureStart> feature_start;
     std::unique_ptr<StopButton> stop_button;
     std::unique_ptr<Ladders> ladders;
+    // The feature board's lights, rescue and awards.
+    std::unique_ptr<JackpotChase> jackpot_chase;
+    std::unique_ptr<FeatureButtonFlash> feature_button_flash;
+    std::unique_ptr<ExtraLife> extra_life;
+    std::unique_ptr<ThinIceFlasher> thin_ice_flasher;
+    std::unique_ptr<Awards> awards;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;

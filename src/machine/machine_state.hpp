@@ -49,6 +49,7 @@ struct MachineState {
     // counters(0) is the number of nudges in hand.
     std::array<int, 10> counters{};
     std::string board_mode;
+    std::string shock_mode; // "yes": the feature board's lucky opening
     float winstreak_total = 0;
 
     // The high-score table, index 1..10 (0 unused), best first.
@@ -83,6 +84,7 @@ struct MachineState {
         f("version_text", version_text);
         f("music_path", music_path);
         f("board_mode", board_mode);
+        f("shock_mode", shock_mode);
         for (int i = 1; i <= 3; ++i)
             f(indexed("reel_symbol", i), reel_symbol[i]);
         for (int i = 0; i < static_cast<int>(counters.size()); ++i)
