@@ -17,6 +17,7 @@
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/repeat_chance.hpp"
 
 namespace lodestone {
 namespace {
@@ -266,12 +267,7 @@ void PlayCycle::wintobank_tick() {
             m_.loop.stop(b.wintobank);
             m_.show_money_line();
             if (v.credits > cash::play_threshold) b.start.enable();
-            const std::string& f = s.current_feature;
-            if (f == feature_name::cashladder || f == feature_name::winstreak ||
-                f == feature_name::superrepeater || f == feature_name::jackpot) {
-                m_.loop.start(b.start_repeatchance);
-                b.start.disable();
-            }
+            m_.repeat_chance->offer();
             return;
         }
         if (t <= 9) v.winendstep = t + 1;
