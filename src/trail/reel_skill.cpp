@@ -57,6 +57,10 @@ void ReelSkill::start_tick() {
     if (b.v.startstep >= wait_ticks) {
         m_.play_sound("fastcash.wav");
         b.v.startstep = 1;
+        // The presses come through the hold routines, which take a standing DONT HOLD ANY
+        // or bad hold first: neither may stand now, or reel 1 could never be stopped.
+        b.v.noholdoffer = false;
+        b.v.badhold = false;
         m_.loop.stop(start_reelskill_);
         m_.loop.start(reelskill_);
         b.stopper.disable();
