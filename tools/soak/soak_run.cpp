@@ -21,6 +21,7 @@
 #include "machine/machine.hpp"
 #include "machine/menus.hpp"
 #include "machine/state_files.hpp"
+#include "mainboard/attract.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
@@ -702,8 +703,11 @@ void SoakRun::plant_fault() {
     } else if (f == "money-leak") {
         input("debug: 5p appears in the credits", [&] { main.v.credits += 0.05f; });
     } else if (f == "stuck") {
-        input("debug: the main board stops answering",
-              [&] { m().set_input(main.surface, nullptr); });
+        // Out of attract mode first: attract mode running counts as alive.
+        input("debug: the main board stops answering", [&] {
+            m().attract->end();
+            m().set_input(main.surface, nullptr);
+        });
         liveness_probe();
     } else if (f == "timer-leak") {
         input("debug: every main-board timer starts", [&] {
