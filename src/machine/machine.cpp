@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/money.hpp"
+#include "featureboard/feature_board.hpp"
+#include "featureboard/ladders.hpp"
 #include "machine/accounts.hpp"
 #include "machine/menus.hpp"
 #include "machine/splash.hpp"
@@ -41,7 +43,9 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
                  std::filesystem::path data)
     : platform(p), random(r), program_folder(std::move(folder)),
       data_folder(data.empty() ? program_folder : std::move(data)),
-      main_board_(std::make_unique<MainBoard>(board_host())), main(*main_board_) {
+      main_board_(std::make_unique<MainBoard>(board_host())),
+      feature_board_(std::make_unique<FeatureBoard>(board_host())), main(*main_board_),
+      feature(*feature_board_) {
     register_fields(registry, state);
     splash = std::make_unique<Splash>(*this);
     accounts = std::make_unique<Accounts>(*this);
@@ -56,6 +60,7 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     reel_skill = std::make_unique<ReelSkill>(*this);
     repeat_chance = std::make_unique<RepeatChance>(*this);
     stop_button = std::make_unique<StopButton>(*this);
+    ladders = std::make_unique<Ladders>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);

@@ -23,6 +23,8 @@ namespace lodestone {
 // Each subject is known here by name only: its header is included by the files that use it,
 // so changing one subject rebuilds that subject's users and not the whole machine.
 class MainBoard;
+class FeatureBoard;
+class Ladders;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -62,10 +64,12 @@ class Machine {
   private:
     BoardInputs inputs_;
     std::unique_ptr<MainBoard> main_board_;
+    std::unique_ptr<FeatureBoard> feature_board_;
 
   public:
     // Boards.
     MainBoard& main;
+    FeatureBoard& feature; // closed until the main board opens it
 
     // Subjects.
     std::unique_ptr<Accounts> accounts;
@@ -80,6 +84,7 @@ class Machine {
     std::unique_ptr<ReelSkill> reel_skill;
     std::unique_ptr<RepeatChance> repeat_chance;
     std::unique_ptr<StopButton> stop_button;
+    std::unique_ptr<Ladders> ladders;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;
