@@ -1,7 +1,6 @@
 #include "trail/repeat_chance.hpp"
 
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "core/payout_bands.hpp"
