@@ -18,6 +18,7 @@ inline constexpr const char* shots = "shots";
 
 namespace board_mode {
 inline constexpr const char* hilo = "hilo";
+inline constexpr const char* feature = "feature";
 } // namespace board_mode
 
 } // namespace lodestone
