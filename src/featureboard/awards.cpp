@@ -5,6 +5,7 @@
 
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
+#include "featureboard/feature_launch.hpp"
 #include "featureboard/ladders.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
@@ -84,6 +85,8 @@ void Awards::award_feature() {
     const FeaturePrize& prize = feature_prizes[static_cast<std::size_t>(rung - 1)];
     if (prize.launch == L::jackpot)
         m_.ladders->jackpot_repeater();
+    else if (m_.feature_launch->has(prize.launch_timer))
+        m_.feature_launch->start(prize.launch_timer);
     else
         game_not_built(prize.launch_timer);
 }
@@ -112,7 +115,7 @@ void Awards::award_shots() {
     game_not_built("start_shots");
 }
 
-// The games the feature and shots ladders lead to are not on the machine yet. Until they
+// Most games the feature and shots ladders lead to are not on the machine yet. Until they
 // are, taking one of them pays what the cash ladder holds through the exit, as the cash
 // ladder would: the player loses nothing the board had given, and gains nothing either.
 void Awards::game_not_built(const char* /*launch_timer*/) {

@@ -140,6 +140,8 @@ const std::vector<TimerDesign> timers{
     {"butflash", 200, true},         // the offered buttons blink, from the opening on
     {"savedbyextra", 100, false},    // the extra-life rescue after a game over
     {"yesorno", 200, false},         // the YES/NO flasher (200 ms to its first tick)
+    {"start_reelskill", 150, false}, // the feature ladder's REEL SKILL launch
+    {"start_letsspin", 150, false},  // the feature ladder's LETS SPIN launch
 };
 
 const Layout layout{window, element_rows, timers};

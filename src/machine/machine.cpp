@@ -7,6 +7,7 @@
 #include "featureboard/extra_life.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_button_flash.hpp"
+#include "featureboard/feature_launch.hpp"
 #include "featureboard/jackpot_chase.hpp"
 #include "featureboard/ladders.hpp"
 #include "featureboard/thin_ice_flasher.hpp"
@@ -70,6 +71,7 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     feature_button_flash = std::make_unique<FeatureButtonFlash>(*this);
     extra_life = std::make_unique<ExtraLife>(*this);
     thin_ice_flasher = std::make_unique<ThinIceFlasher>(*this);
+    feature_launch = std::make_unique<FeatureLaunch>(*this);
     awards = std::make_unique<Awards>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);

@@ -30,6 +30,7 @@ class FeatureButtonFlash;
 class ExtraLife;
 class ThinIceFlasher;
 class Awards;
+class FeatureLaunch;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -95,6 +96,7 @@ class Machine {
     std::unique_ptr<FeatureButtonFlash> feature_button_flash;
     std::unique_ptr<ExtraLife> extra_life;
     std::unique_ptr<ThinIceFlasher> thin_ice_flasher;
+    std::unique_ptr<FeatureLaunch> feature_launch;
     std::unique_ptr<Awards> awards;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;

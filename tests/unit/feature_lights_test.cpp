@@ -81,10 +81,14 @@ TEST_F(FeatureLights, TheJackpotChaseRunsNinePointFiveSecondsAndPaysFifteen) {
     EXPECT_EQ(m.state.win_amount, 15.0f);
     EXPECT_TRUE(m.loop.running(m.main.wintobank));
 
-    m.loop.advance_to(m.loop.now() + 30000);
+    // Paid 20p a tick; the main board then offers the repeat chance (START comes back when
+    // it ends).
+    for (int ms = 0; ms < 30000 && m.loop.running(m.main.wintobank); ms += 10)
+        advance(10);
     EXPECT_FALSE(m.loop.running(m.main.wintobank));
     EXPECT_NEAR(m.state.bank - bank_before, 15.0f, 0.001f); // 75 float steps of 20p
     EXPECT_TRUE(m.loop.running(m.main.start_repeatchance));
+    EXPECT_FALSE(m.main.start.enabled());
 }
 
 // The button flasher lights the enabled buttons and darkens every button in turn; the
@@ -263,12 +267,12 @@ TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     event([&] {
         m.open_window(b.surface);
         m.state.current_feature = "";
-        b.v.featurerung = 4;
+        b.v.featurerung = 5;
         b.v.cashrung = 5;
         b.featurebutton.enable();
     });
     event([&] { m.awards->feature_press(); });
-    EXPECT_EQ(b.box(Ladder::features, 4).backcolor(), ladder_look(Ladder::features).lit_back);
+    EXPECT_EQ(b.box(Ladder::features, 5).backcolor(), ladder_look(Ladder::features).lit_back);
     EXPECT_EQ(m.state.win_amount, 3.60f);
     m.loop.advance_to(m.loop.now() + 40000);
     EXPECT_FALSE(b.surface.open());
@@ -285,6 +289,45 @@ TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     EXPECT_TRUE(b.collect.visible());
     EXPECT_FALSE(b.startbutton.visible());
     EXPECT_EQ(m.state.win_amount, 2.00f);
+}
+
+// REEL SKILL and LETS SPIN: the title, GET READY from step 10, the title again at step 22,
+// then the ladder's cash given up for the game, the game started on the main board and the
+// feature board closed. The launch counts on from where the rescue left the count.
+TEST_F(FeatureLights, ReelSkillAndLetsSpinAreHandedToTheMainBoard) {
+    struct Case {
+        int rung;
+        const char* title;
+        const char* main_timer;
+    };
+    for (const Case c : {Case{4, "       * REEL SKILL *", "start_reelskill"},
+                         Case{9, "        * SPIN'EM *", "rollem"}}) {
+        SCOPED_TRACE(c.rung);
+        event([&] {
+            if (!b.surface.open()) m.open_window(b.surface);
+            m.accounts->award(3.0f);
+            b.v.stepcount = 1;
+            b.v.featurerung = c.rung;
+            b.featurebutton.enable();
+        });
+        event([&] { m.awards->feature_press(); });
+        advance(150);
+        EXPECT_EQ(b.displayline.caption(), c.title);
+        advance(150 * 9);
+        EXPECT_EQ(b.displayline.caption(), "     >    GET READY    <");
+        advance(150 * 11);
+        EXPECT_EQ(b.displayline.caption(), "        > GET READY <");
+        EXPECT_TRUE(b.surface.open());
+        EXPECT_EQ(m.state.win_amount, 3.0f);
+        advance(150);
+        EXPECT_EQ(b.displayline.caption(), c.title);
+        EXPECT_FALSE(b.surface.open());
+        EXPECT_EQ(m.state.win_amount, 0.0f);
+        EXPECT_EQ(b.v.stepcount, 0);
+        EXPECT_TRUE(m.loop.running(m.main.timer(c.main_timer)));
+        m.loop.stop(m.main.timer(c.main_timer));
+    }
+    EXPECT_TRUE(m.main.stopper.enabled()) << "roll 'em waits for the stop button";
 }
 
 // A press on a button the board does not offer does nothing.
