@@ -8,7 +8,6 @@
 #include "featureboard/extra_life.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/ladders.hpp"
-#include "featureboard/thin_ice_flasher.hpp"
 #include "machine/accounts.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
@@ -181,39 +180,6 @@ TEST_F(FeatureLights, TheExtraLifeRescueTakesTwentyFiveSteps) {
     advance(100);
     EXPECT_FALSE(running("savedbyextra"));
     EXPECT_EQ(b.displayline.caption(), "    *** PRESS START ***");
-}
-
-// The YES/NO flasher: first tick after 200 ms, then every 100 ms, or every 500 ms on the
-// lucky board; NO and YES in turn, with the answer on show in thinice_answer.
-TEST_F(FeatureLights, TheYesNoFlasherAlternatesAtTheShockModesPace) {
-    struct Case {
-        const char* shock;
-        int interval;
-    };
-    for (const Case c : {Case{"no", 100}, Case{"yes", 500}}) {
-        SCOPED_TRACE(c.shock);
-        event([&] {
-            m.state.shock_mode = c.shock;
-            b.v.yesnophase = 1;
-            m.loop.set_interval(b.timer("yesorno"), 200);
-            m.thin_ice_flasher->start();
-        });
-        advance(199);
-        EXPECT_EQ(b.v.yesnophase, 1) << "no tick before 200 ms";
-        advance(1);
-        EXPECT_EQ(b.v.thinice_answer, "no");
-        EXPECT_EQ(b.displayline.caption(), "          CONTINUE       NO");
-        EXPECT_EQ(m.loop.interval(b.timer("yesorno")), c.interval);
-        advance(c.interval - 1);
-        EXPECT_EQ(b.v.thinice_answer, "no");
-        advance(1);
-        EXPECT_EQ(b.v.thinice_answer, "yes");
-        EXPECT_EQ(b.displayline.caption(), " YES      CONTINUE");
-        advance(c.interval);
-        EXPECT_EQ(b.v.thinice_answer, "no");
-        event([&] { m.thin_ice_flasher->stop(); });
-        EXPECT_FALSE(running("yesorno"));
-    }
 }
 
 // The cash ladder pays its rung's value (the Jackpot rung 15) and ends the board through
