@@ -4,6 +4,7 @@
 #include <QDir>
 #include <filesystem>
 
+#include "app/bench_probe.hpp"
 #include "app/folders.hpp"
 #include "app/screenshot.hpp"
 #include "app/window_tour.hpp"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
     // The sounds stay beside the program; game.dat and hscore.dat go to the state folder.
     lodestone::Machine machine(platform, random, program_path,
                                lodestone::app::state_folder(program).toStdString());
+    // The main board's pictures are decoded while the splash shows.
+    images.decode_ahead(lodestone::desktop::pictures_of(machine.main.surface));
     lodestone::desktop::LoopDriver driver(machine.loop);
     platform.attach(machine, driver);
     driver.set_repaint([&platform](bool now) { platform.repaint(now); });
@@ -44,6 +47,10 @@ int main(int argc, char* argv[]) {
     // LODESTONE_WINDOW_TOUR=FOLDER, for the smoke test only: a picture of every window.
     if (const QString folder = qEnvironmentVariable("LODESTONE_WINDOW_TOUR"); !folder.isEmpty())
         lodestone::app::take_window_tour(platform, machine, driver, folder);
+
+    // LODESTONE_BENCH=1 or attract, for the desktop benchmark only (bench_probe.hpp).
+    if (const QString mode = qEnvironmentVariable("LODESTONE_BENCH"); !mode.isEmpty())
+        lodestone::app::start_bench_probe(platform, machine, driver, mode);
 
     driver.input([&machine] { machine.launch(); });
     const int code = QApplication::exec();

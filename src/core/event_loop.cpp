@@ -74,12 +74,19 @@ void EventLoop::tick(int index) {
     Timer& timer = timers_[index];
     now_ = std::max(now_, timer.due);
     const unsigned starts = timer.starts;
-    // Until the handler says otherwise the next tick is one interval on; a restart inside
-    // the handler sets its own phase.
+    const Millis was_due = timer.due;
+    // Until the handler says otherwise the next tick is one interval after this one was
+    // due, so a late wake-up does not stretch the period; a restart inside the handler
+    // sets its own phase.
     timer.due = never;
     if (timer.handler) run_event(timer.handler);
     Timer& after = timers_[index];
-    if (after.enabled && after.starts == starts) schedule(after);
+    if (after.enabled && after.starts == starts) {
+        schedule(after);
+        // A timer that fell a whole period behind ticks once and goes on from now.
+        if (after.due != never && was_due + after.interval > now_)
+            after.due = was_due + after.interval;
+    }
 }
 
 bool EventLoop::step_until(Millis t) {
@@ -90,8 +97,7 @@ bool EventLoop::step_until(Millis t) {
 }
 
 void EventLoop::advance_to(Millis t) {
-    while (step_until(t)) {
-    }
+    while (step_until(t)) {}
     now_ = std::max(now_, t);
 }
 

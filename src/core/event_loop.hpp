@@ -30,7 +30,9 @@ class EventLoop {
     TimerId add_timer(std::string board, std::string name, int interval_ms, Handler handler = {});
     void set_handler(TimerId id, Handler handler);
 
-    // To start a timer is to enable it; its first tick comes one interval later.
+    // To start a timer is to enable it; its first tick comes one interval later. Each tick
+    // after that is due one interval after the previous one was due, however late that one
+    // ran, unless it ran a whole interval late.
     // Starting a running timer leaves its phase alone, as the machine's timers do.
     void start(TimerId id);
     void stop(TimerId id);

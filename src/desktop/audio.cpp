@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/mman.h>
+
 #include <array>
 #include <iostream>
 
@@ -19,6 +21,18 @@ constexpr std::array<const char*, 2> soundfonts{
 
 // Every wave shares this one channel, so a new sound cuts off the one playing.
 constexpr int wave_channel = 0;
+
+// How often a playing device looks whether it has gone quiet.
+constexpr int quiet_check_ms = 500;
+
+// The mixer does not name the device it opened; it is the one audio device of the program
+// that plays (0 when none is found: the device then never sleeps).
+SDL_AudioDeviceID playing_device() {
+    constexpr SDL_AudioDeviceID last_id = 32;
+    for (SDL_AudioDeviceID id = 1; id <= last_id; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+    return 0;
+}
 
 } // namespace
 
@@ -38,19 +52,18 @@ Audio::Audio(std::filesystem::path sounds_folder) : sounds_folder_(std::move(sou
         std::cerr << "lodestone: no sound (" << SDL_GetError() << ")\n";
         return;
     }
-    Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::cerr << "lodestone: no sound (" << Mix_GetError() << ")\n";
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(1);
-    if (const std::string font = soundfont(); !font.empty())
-        Mix_SetSoundFonts(font.c_str());
-    else
-        std::cerr << "lodestone: no General MIDI soundfont found; the tune stays silent\n";
     open_ = true;
+    device_ = playing_device();
+    quiet_check_.setSingleShot(true);
+    QObject::connect(&quiet_check_, &QTimer::timeout, [this] { sleep_when_quiet(); });
+    // Nothing plays yet.
+    sleep_when_quiet();
 }
 
 Audio::~Audio() {
@@ -60,8 +73,28 @@ Audio::~Audio() {
     for (auto& [name, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
-    Mix_Quit();
+    if (midi_ready_) Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Audio::wake() {
+    // Resumed before the sound is handed over: its first samples are mixed into the
+    // device's next buffer, after the silence it was giving while paused.
+    if (asleep_) SDL_PauseAudioDevice(device_, 0);
+    asleep_ = false;
+    quiet_check_.start(quiet_check_ms);
+}
+
+void Audio::sleep_when_quiet() {
+    if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
+        quiet_check_.start(quiet_check_ms);
+        return;
+    }
+    // Paused between sounds, when its output is silence already: no click.
+    if (device_ != 0 && !asleep_) {
+        SDL_PauseAudioDevice(device_, 1);
+        asleep_ = true;
+    }
 }
 
 void Audio::play_wave(const std::string& file) {
@@ -72,7 +105,9 @@ void Audio::play_wave(const std::string& file) {
         Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
         it = chunks_.emplace(lower(file), chunk).first;
     }
-    if (it->second) Mix_PlayChannel(wave_channel, it->second, 0);
+    if (!it->second) return;
+    wake();
+    Mix_PlayChannel(wave_channel, it->second, 0);
 }
 
 void Audio::music_command(const std::string& text) {
@@ -84,10 +119,7 @@ void Audio::music_command(const std::string& text) {
         open_tune(command.path, command.alias);
         break;
     case MusicCommand::Verb::play:
-        if (ours && tune_) {
-            Mix_PlayMusic(tune_, 0);
-            if (command.from > 0) Mix_SetMusicPosition(static_cast<double>(command.from) / 1000);
-        }
+        if (ours) play_tune(command.from);
         break;
     case MusicCommand::Verb::stop:
         if (ours) Mix_HaltMusic();
@@ -107,16 +139,39 @@ void Audio::open_tune(const std::string& path, const std::string& alias) {
     // The machine names its tune inside its own folder; when that folder is only where
     // the saved files live, the tune is the one in the sounds beside the program.
     if (!std::filesystem::exists(file, error)) file = sounds_folder_ / file.filename();
-    tune_ = Mix_LoadMUS(file.string().c_str());
-    if (!tune_) return;
+    if (!std::filesystem::is_regular_file(file, error)) return;
+    tune_file_ = file;
     tune_alias_ = alias;
 }
 
+void Audio::play_tune(long from) {
+    if (!tune_) {
+        if (!midi_ready_) {
+            midi_ready_ = true;
+            Mix_Init(MIX_INIT_MID);
+            if (const std::string font = soundfont(); !font.empty())
+                Mix_SetSoundFonts(font.c_str());
+            else
+                std::cerr << "lodestone: no General MIDI soundfont found; the tune stays silent\n";
+        }
+        tune_ = Mix_LoadMUS(tune_file_.string().c_str());
+        // The synthesizer pins its soundfont's samples in memory; ordinary memory will do
+        // for a tune, and nothing else of the game is pinned.
+        munlockall();
+        if (!tune_) return;
+    }
+    wake();
+    Mix_PlayMusic(tune_, 0);
+    if (from > 0) Mix_SetMusicPosition(static_cast<double>(from) / 1000);
+}
+
 void Audio::close_tune() {
-    if (!tune_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(tune_);
-    tune_ = nullptr;
+    if (tune_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(tune_);
+        tune_ = nullptr;
+    }
+    tune_file_.clear();
     tune_alias_.clear();
 }
 

@@ -1,9 +1,13 @@
 // Sound and music through SDL2_mixer. A wave plays on a single channel, cutting off the
 // one playing; the tune is a small music device driven by the machine's command strings
-// (music_command.hpp) and played with a General MIDI soundfont. With no audio device
-// everything stays silent and the game goes on.
+// (music_command.hpp) and played with a General MIDI soundfont. Opening the tune only
+// notes its file: the tune and the soundfont are read when it is first played. The audio
+// device sleeps (paused) while nothing plays and wakes before the next sound starts. With
+// no audio device everything stays silent and the game goes on.
 #pragma once
 
+#include <QTimer>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,6 +28,10 @@ class Audio {
     bool available() const { return open_; }
     // The alias the tune is open under; empty when no tune is open.
     const std::string& tune_alias() const { return tune_alias_; }
+    // Whether the tune has been read (it is, from its first play on).
+    bool tune_loaded() const { return tune_ != nullptr; }
+    // Whether the device is paused, with nothing to play.
+    bool asleep() const { return asleep_; }
 
     // Plays sounds/FILE; a missing or unreadable file is skipped.
     void play_wave(const std::string& file);
@@ -37,9 +45,17 @@ class Audio {
   private:
     void open_tune(const std::string& path, const std::string& alias);
     void close_tune();
+    void play_tune(long from);
+    void wake();
+    void sleep_when_quiet();
 
     std::filesystem::path sounds_folder_;
     bool open_ = false;
+    std::uint32_t device_ = 0; // the mixer's SDL audio device; 0 when it cannot be told
+    bool asleep_ = false;
+    QTimer quiet_check_;
+    bool midi_ready_ = false; // the MIDI player and its soundfont are set up
+    std::filesystem::path tune_file_;
     std::map<std::string, Mix_Chunk*> chunks_; // nullptr: could not be loaded
     Mix_Music* tune_ = nullptr;
     std::string tune_alias_;

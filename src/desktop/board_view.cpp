@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
@@ -17,8 +18,12 @@
 namespace lodestone::desktop {
 namespace {
 
+QRect rect_of(const Area& a) {
+    return QRect(a.left, a.top, a.width, a.height);
+}
+
 QRect area_of(const Element& e) {
-    return QRect(e.left(), e.top(), e.width(), e.height());
+    return rect_of(e.area());
 }
 
 QString text_of(const std::string& caption) {
@@ -65,7 +70,9 @@ BoardView::BoardView(Machine& machine, Board& board, const ImageLibrary& images,
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     make_widgets();
-    sync_widgets();
+    for (auto& [element, widget] : widgets_)
+        sync_widget(*element, widget);
+    sync_focus();
 }
 
 void BoardView::make_widgets() {
@@ -104,38 +111,41 @@ void BoardView::make_widgets() {
     }
 }
 
-void BoardView::sync_widgets() {
-    for (auto& [element, widget] : widgets_) {
-        const Element& e = *element;
-        widget->setGeometry(area_of(e));
-        widget->setEnabled(e.enabled());
-        switch (e.kind()) {
-        case ElementKind::led:
-            static_cast<LedDisplay*>(widget)->set_look(
-                {text_of(e.caption()), to_qcolor(e.colour()), e.flag()});
-            break;
-        case ElementKind::textbox: {
-            auto* edit = static_cast<QLineEdit*>(widget);
-            if (edit->text() != text_of(e.caption())) edit->setText(text_of(e.caption()));
-            QPalette palette = edit->palette();
-            const QColor back =
-                e.backcolor() == no_colour ? QColor(Qt::white) : to_qcolor(e.backcolor());
-            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-                palette.setColor(group, QPalette::Base, back);
-                palette.setColor(group, QPalette::Text, to_qcolor(e.forecolor()));
-            }
-            palette.setColor(QPalette::Disabled, QPalette::Base, back);
-            edit->setPalette(palette);
-            break;
+void BoardView::sync_widget(const Element& e, QWidget* widget) {
+    if (widget->geometry() != area_of(e)) widget->setGeometry(area_of(e));
+    widget->setEnabled(e.enabled());
+    switch (e.kind()) {
+    case ElementKind::led:
+        // Repaints itself only when its caption, colour or flag changed.
+        static_cast<LedDisplay*>(widget)->set_look(
+            {text_of(e.caption()), to_qcolor(e.colour()), e.flag()});
+        break;
+    case ElementKind::textbox: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        if (edit->text() != text_of(e.caption())) edit->setText(text_of(e.caption()));
+        QPalette palette = edit->palette();
+        const QColor back =
+            e.backcolor() == no_colour ? QColor(Qt::white) : to_qcolor(e.backcolor());
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Base, back);
+            palette.setColor(group, QPalette::Text, to_qcolor(e.forecolor()));
         }
-        case ElementKind::pushbutton:
-            static_cast<QPushButton*>(widget)->setText(text_of(e.caption()));
-            break;
-        default:
-            break;
-        }
-        widget->setVisible(e.visible());
+        palette.setColor(QPalette::Disabled, QPalette::Base, back);
+        edit->setPalette(palette);
+        break;
     }
+    case ElementKind::pushbutton:
+        if (auto* button = static_cast<QPushButton*>(widget);
+            button->text() != text_of(e.caption()))
+            button->setText(text_of(e.caption()));
+        break;
+    default:
+        break;
+    }
+    if (widget->isVisibleTo(this) != e.visible()) widget->setVisible(e.visible());
+}
+
+void BoardView::sync_focus() {
     // The machine names the element that takes the typing; the keyboard goes there.
     if (Element* wanted = machine_.focus(board_); wanted != focused_) {
         focused_ = wanted;
@@ -143,22 +153,50 @@ void BoardView::sync_widgets() {
     }
 }
 
+QRegion BoardView::take_changes() {
+    const BoardChanges changes = board_.take_changes();
+    if (changes.whole) {
+        for (auto& [element, widget] : widgets_)
+            sync_widget(*element, widget);
+        return QRegion(rect());
+    }
+    QRegion dirty;
+    for (Element* element : changes.elements) {
+        if (const auto it = widgets_.find(element); it != widgets_.end())
+            sync_widget(*element, it->second); // a widget draws itself
+        else
+            dirty += area_of(*element);
+    }
+    for (const Area& area : changes.vacated)
+        dirty += rect_of(area);
+    return dirty & rect();
+}
+
 void BoardView::refresh(bool now) {
     if (board_.revision() == shown_revision_) return;
     shown_revision_ = board_.revision();
-    sync_widgets();
+    const QRegion dirty = take_changes();
+    sync_focus();
+    if (dirty.isEmpty()) return;
     if (now)
-        repaint();
+        repaint(dirty);
     else
-        update();
+        update(dirty);
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* event) {
+    // Everything that meets the region is drawn, bottom to top, so that elements lying
+    // over one another come out as a whole paint would show them.
+    const QRegion& region = event->region();
     QPainter painter(this);
-    painter.fillRect(rect(), to_qcolor(board_.window().backcolor));
-    images_.draw(painter, rect(), board_.background());
+    const QColor back = to_qcolor(board_.window().backcolor);
+    for (const QRect& part : region) {
+        painter.fillRect(part, back);
+        images_.draw(painter, rect(), board_.background(), part);
+    }
     for (const auto& element : board_.elements())
-        if (element->visible()) paint_element(painter, *element);
+        if (element->visible() && region.intersects(area_of(*element)))
+            paint_element(painter, *element);
 }
 
 void BoardView::paint_element(QPainter& painter, const Element& e) const {

@@ -4,6 +4,7 @@
 // into its text boxes go back to the machine.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <map>
@@ -25,8 +26,12 @@ class BoardView : public QWidget {
     Board& board() const { return board_; }
 
     // Brings the view up to the board's model when the board changed since the last
-    // time; now = paint before returning instead of at the next paint event.
+    // time, repainting only what changed; now = paint before returning instead of at the
+    // next paint event.
     void refresh(bool now);
+    // Takes the board's changes into the widgets and returns the part of the view to
+    // paint again for them.
+    QRegion take_changes();
 
     // The topmost visible element under a point of the view (nullptr for none).
     Element* element_at(QPoint point) const;
@@ -39,7 +44,8 @@ class BoardView : public QWidget {
 
   private:
     void make_widgets();
-    void sync_widgets();
+    void sync_widget(const Element& element, QWidget* widget);
+    void sync_focus();
     void paint_element(QPainter& painter, const Element& element) const;
     void paint_label(QPainter& painter, const Element& element, const QRect& area) const;
     // The board sees every key before its elements do.
@@ -50,7 +56,7 @@ class BoardView : public QWidget {
     const ImageLibrary& images_;
     LoopDriver& driver_;
     std::map<Element*, QWidget*> widgets_; // text boxes, push buttons, LED lines
-    Element* focused_ = nullptr; // the element last given the keyboard
+    Element* focused_ = nullptr;           // the element last given the keyboard
     std::uint64_t shown_revision_;
 };
 

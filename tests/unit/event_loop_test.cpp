@@ -101,16 +101,32 @@ TEST(EventLoop, FallingBehindTicksOnce) {
     EXPECT_EQ(loop.next_due(), 1010);
 }
 
+TEST(EventLoop, LateWakeUpsDoNotStretchThePeriod) {
+    EventLoop loop;
+    int ticks = 0;
+    const TimerId t = loop.add_timer("b", "t", 10, [&] { ++ticks; });
+    loop.start(t);
+    // Every wake-up comes 3 ms after the tick was due, as a busy desktop wakes.
+    while (ticks < 35)
+        loop.catch_up_to(loop.next_due() + 3);
+    EXPECT_EQ(loop.now(), 353);
+    EXPECT_EQ(loop.next_due(), 360);
+    // A wake-up a whole period late ticks once and goes on from then.
+    loop.catch_up_to(385);
+    EXPECT_EQ(ticks, 36);
+    EXPECT_EQ(loop.next_due(), 395);
+}
+
 TEST(EventLoop, OneSecondPauseEndsAtTheNextWholeSecondEvenAtMidnight) {
     struct Case {
         Millis time_of_day_ms;
         Millis pause_ms;
     };
     const Case cases[] = {
-        {43200000, 1000},          // exactly on a second: a whole second
-        {43200250, 750},           // part way through: the rest of it
-        {86399999, 1},             // the last moment before midnight
-        {86399000, 1000},          // the last second of the day
+        {43200000, 1000}, // exactly on a second: a whole second
+        {43200250, 750},  // part way through: the rest of it
+        {86399999, 1},    // the last moment before midnight
+        {86399000, 1000}, // the last second of the day
     };
     for (const Case& c : cases) {
         EventLoop loop;

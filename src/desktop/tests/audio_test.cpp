@@ -2,6 +2,9 @@
 // close its tune, and nothing it is asked can bring the game down.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <filesystem>
 
 #include "desktop/audio.hpp"
@@ -54,4 +57,27 @@ TEST_F(MusicDevice, MissingFilesAndNonsenseAreSilent) {
     audio.play_wave("no-such-sound.wav");
     audio.play_wave("no-such-sound.wav");
     audio.play_wave("win.wav");
+}
+
+TEST_F(MusicDevice, TheTuneIsReadAtItsFirstPlayAndTheDeviceSleepsWhenQuiet) {
+    EXPECT_TRUE(audio.asleep()); // nothing has played yet
+    audio.music_command("open " + quoted(sounds / "music.mid") + " type sequencer  alias mid1");
+    EXPECT_FALSE(audio.tune_loaded());
+    audio.music_command("play mid1 from 0");
+    EXPECT_TRUE(audio.tune_loaded());
+    EXPECT_FALSE(audio.asleep());
+    audio.music_command("stop mid1");
+    audio.play_wave("win.wav");
+    EXPECT_FALSE(audio.asleep());
+    audio.play_wave("no-such-sound.wav"); // cuts nothing off and wakes nothing
+    // The sound ends by itself; the device goes to sleep within a check or two after.
+    QElapsedTimer waited;
+    waited.start();
+    while (!audio.asleep() && waited.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(audio.asleep());
+    audio.music_command("close mid1");
+    EXPECT_FALSE(audio.tune_loaded());
 }
