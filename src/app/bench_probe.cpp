@@ -55,12 +55,15 @@ void start_bench_probe(desktop::DesktopPlatform& platform, Machine& machine,
         counted = true;
         window.installEventFilter(new PaintCounter(&window));
         if (!attract) return;
-        driver.input([&machine] {
-            machine.main.v.credits = 0;
-            machine.state.bank = 0;
-            machine.state.win_amount = 0;
-            machine.show_money_line();
-            machine.loop.start(machine.main.startattract);
+        // After the handler that showed the board has ended.
+        QTimer::singleShot(0, &window, [&machine, &driver] {
+            driver.input([&machine] {
+                machine.main.v.credits = 0;
+                machine.state.bank = 0;
+                machine.state.win_amount = 0;
+                machine.show_money_line();
+                machine.loop.start(machine.main.startattract);
+            });
         });
     };
 }

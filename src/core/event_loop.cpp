@@ -19,18 +19,34 @@ void EventLoop::set_handler(TimerId id, Handler handler) {
     timers_[id.index].handler = std::move(handler);
 }
 
+void EventLoop::set_due(int index, Millis due) {
+    Timer& timer = timers_[index];
+    if ((timer.due == never) != (due == never)) {
+        const auto at = std::lower_bound(armed_.begin(), armed_.end(), index);
+        if (due == never)
+            armed_.erase(at);
+        else
+            armed_.insert(at, index);
+    }
+    timer.due = due;
+}
+
+void EventLoop::schedule(int index) {
+    const Timer& timer = timers_[index];
+    set_due(index, (timer.enabled && timer.interval > 0) ? now_ + timer.interval : never);
+}
+
 void EventLoop::start(TimerId id) {
     Timer& timer = timers_[id.index];
     if (timer.enabled) return;
     timer.enabled = true;
     ++timer.starts;
-    schedule(timer);
+    schedule(id.index);
 }
 
 void EventLoop::stop(TimerId id) {
-    Timer& timer = timers_[id.index];
-    timer.enabled = false;
-    timer.due = never;
+    timers_[id.index].enabled = false;
+    set_due(id.index, never);
 }
 
 void EventLoop::set_enabled(TimerId id, bool enabled) {
@@ -45,9 +61,9 @@ void EventLoop::set_interval(TimerId id, int interval_ms) {
     const bool was_idle = timer.interval <= 0;
     timer.interval = interval_ms;
     if (interval_ms <= 0)
-        timer.due = never;
+        set_due(id.index, never);
     else if (was_idle && timer.enabled)
-        schedule(timer);
+        schedule(id.index);
 }
 
 std::size_t EventLoop::enabled_count() const {
@@ -57,11 +73,8 @@ std::size_t EventLoop::enabled_count() const {
 
 int EventLoop::next_index() const {
     int best = -1;
-    for (int i = 0; i < static_cast<int>(timers_.size()); ++i) {
-        const Timer& timer = timers_[i];
-        if (timer.due == never) continue;
-        if (best < 0 || timer.due < timers_[best].due) best = i;
-    }
+    for (const int i : armed_)
+        if (best < 0 || timers_[i].due < timers_[best].due) best = i;
     return best;
 }
 
@@ -78,14 +91,14 @@ void EventLoop::tick(int index) {
     // Until the handler says otherwise the next tick is one interval after this one was
     // due, so a late wake-up does not stretch the period; a restart inside the handler
     // sets its own phase.
-    timer.due = never;
+    set_due(index, never);
     if (timer.handler) run_event(timer.handler);
     Timer& after = timers_[index];
     if (after.enabled && after.starts == starts) {
-        schedule(after);
+        schedule(index);
         // A timer that fell a whole period behind ticks once and goes on from now.
         if (after.due != never && was_due + after.interval > now_)
-            after.due = was_due + after.interval;
+            set_due(index, was_due + after.interval);
     }
 }
 
@@ -104,8 +117,13 @@ void EventLoop::advance_to(Millis t) {
 void EventLoop::catch_up_to(Millis t) {
     now_ = std::max(now_, t);
     // Each timer behind the clock ticks once at the present time, in registration order.
-    for (int i = 0; i < static_cast<int>(timers_.size()); ++i)
-        if (timers_[i].due != never && timers_[i].due <= now_) tick(i);
+    // Handlers may arm and disarm timers: the next armed one is looked up afresh each time.
+    for (int i = -1;;) {
+        const auto next = std::upper_bound(armed_.begin(), armed_.end(), i);
+        if (next == armed_.end()) break;
+        i = *next;
+        if (timers_[i].due <= now_) tick(i);
+    }
 }
 
 double EventLoop::time_of_day_seconds() const {

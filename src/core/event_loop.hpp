@@ -88,13 +88,17 @@ class EventLoop {
         unsigned starts = 0; // bumped by every start, to tell a restart inside a tick
         Handler handler;
     };
-    void schedule(Timer& timer) {
-        timer.due = (timer.enabled && timer.interval > 0) ? now_ + timer.interval : never;
-    }
+    // The next tick one interval from now, or none.
+    void schedule(int index);
+    // Every change of a timer's due time goes through here, to keep `armed_` right.
+    void set_due(int index, Millis due);
     int next_index() const;
     void tick(int index);
 
     std::vector<Timer> timers_;
+    // The timers with a tick due, by registration order: the only ones looked at for the
+    // next tick, so that the many stopped ones cost nothing.
+    std::vector<int> armed_;
     Millis now_ = 0;
     Millis tod_at_start_ = 12 * 3600 * 1000;
     std::function<void(Millis)> waiter_;
