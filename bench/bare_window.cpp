@@ -2,14 +2,16 @@
 // that paints 300 filled rectangles and a line of 28 characters, and nothing else.
 //   lodestone-bare-window [RATE]   repaints the whole window RATE times a second
 //                                  (default 0: only when the system asks)
-// Like the game under LODESTONE_BENCH it prints "painted MS" once its first paint is done
-// (MS: since the epoch) and "paints N" every second after that.
+// Like the game under LODESTONE_BENCH it prints "painted MS CPU" once its first paint is
+// done (MS: since the epoch, CPU: processor seconds used so far) and "paints N" every second after
+// that.
 #include <QApplication>
 #include <QDateTime>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -37,7 +39,8 @@ class BareWindow : public QWidget {
         painter.drawText(QRect(0, 540, 800, 30), Qt::AlignCenter, "LODESTONE FRUIT MACHINE  25P");
         if (paints_++ == 0) {
             QTimer::singleShot(0, this, [this] {
-                std::cout << "painted " << QDateTime::currentMSecsSinceEpoch() << std::endl;
+                std::cout << "painted " << QDateTime::currentMSecsSinceEpoch() << " "
+                          << static_cast<double>(std::clock()) / CLOCKS_PER_SEC << std::endl;
                 every_second_.start();
             });
         }

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <ctime>
 #include <iostream>
 
 #include "core/machine.hpp"
@@ -30,7 +31,8 @@ class PaintCounter : public QObject {
             if (paints_++ == 0) {
                 // Reported once the paint it asks for has been done.
                 QTimer::singleShot(0, this, [this] {
-                    std::cout << "painted " << QDateTime::currentMSecsSinceEpoch() << std::endl;
+                    std::cout << "painted " << QDateTime::currentMSecsSinceEpoch() << " "
+                              << static_cast<double>(std::clock()) / CLOCKS_PER_SEC << std::endl;
                     every_second_.start();
                 });
             }

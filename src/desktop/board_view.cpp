@@ -42,13 +42,14 @@ Qt::Alignment alignment_of(Align align) {
     return Qt::AlignHCenter;
 }
 
-// A single border: a thin dark line just inside the element.
+// A single border: a thin dark line just inside the element, as four one-pixel strips
+// (far cheaper to fill than a rectangle is to stroke).
 void paint_border(QPainter& painter, const QRect& area) {
-    painter.save();
-    painter.setPen(QPen(QColor(32, 32, 32), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.restore();
+    const QColor line(32, 32, 32);
+    painter.fillRect(area.left(), area.top(), area.width(), 1, line);
+    painter.fillRect(area.left(), area.bottom(), area.width(), 1, line);
+    painter.fillRect(area.left(), area.top(), 1, area.height(), line);
+    painter.fillRect(area.right(), area.top(), 1, area.height(), line);
 }
 
 } // namespace
