@@ -191,8 +191,11 @@ void BoardView::paintEvent(QPaintEvent* event) {
     const QRegion& region = event->region();
     QPainter painter(this);
     const QColor back = to_qcolor(board_.window().backcolor);
+    const QPixmap* background =
+        board_.background().empty() ? nullptr : images_.find(board_.background());
     for (const QRect& part : region) {
-        painter.fillRect(part, back);
+        // The back colour shows only where the background picture does not reach.
+        if (!background || !background->rect().contains(part)) painter.fillRect(part, back);
         images_.draw(painter, rect(), board_.background(), part);
     }
     for (const auto& element : board_.elements())
@@ -237,6 +240,31 @@ void BoardView::paint_element(QPainter& painter, const Element& e) const {
 }
 
 void BoardView::paint_label(QPainter& painter, const Element& e, const QRect& area) const {
+    const ElementDesign& design = e.design();
+    const bool opaque = !design.transparent && e.backcolor() != no_colour;
+    if (!opaque) {
+        draw_label(painter, e, area);
+        return;
+    }
+    // An opaque label is drawn once for each look it takes and kept as a picture: laying
+    // out its text again at every paint costs more than anything else on the board.
+    constexpr std::size_t most_kept = 512;
+    if (label_pictures_.size() > most_kept) label_pictures_.clear();
+    const qreal dpr = devicePixelRatioF();
+    const LabelLook look{&e, e.caption(), e.backcolor(), e.forecolor(), area.width(), area.height(),
+                         dpr};
+    auto [at, made] = label_pictures_.try_emplace(look);
+    if (made) {
+        at->second = QPixmap(area.size() * dpr);
+        at->second.setDevicePixelRatio(dpr);
+        QPainter picture(&at->second);
+        picture.translate(-area.topLeft());
+        draw_label(picture, e, area);
+    }
+    painter.drawPixmap(area.topLeft(), at->second);
+}
+
+void BoardView::draw_label(QPainter& painter, const Element& e, const QRect& area) const {
     const ElementDesign& design = e.design();
     if (!design.transparent && e.backcolor() != no_colour)
         painter.fillRect(area, to_qcolor(e.backcolor()));

@@ -4,10 +4,13 @@
 // into its text boxes go back to the machine.
 #pragma once
 
+#include <QPixmap>
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <tuple>
 
 #include "core/machine.hpp"
 
@@ -48,6 +51,7 @@ class BoardView : public QWidget {
     void sync_focus();
     void paint_element(QPainter& painter, const Element& element) const;
     void paint_label(QPainter& painter, const Element& element, const QRect& area) const;
+    void draw_label(QPainter& painter, const Element& element, const QRect& area) const;
     // The board sees every key before its elements do.
     void forward_key(const QKeyEvent& event);
 
@@ -58,6 +62,9 @@ class BoardView : public QWidget {
     std::map<Element*, QWidget*> widgets_; // text boxes, push buttons, LED lines
     Element* focused_ = nullptr;           // the element last given the keyboard
     std::uint64_t shown_revision_;
+    // Opaque labels as drawn, for each look they have shown.
+    using LabelLook = std::tuple<const Element*, std::string, Colour, Colour, int, int, qreal>;
+    mutable std::map<LabelLook, QPixmap> label_pictures_;
 };
 
 // The element's font: its own family at its size in points (the layouts are drawn at 96

@@ -98,18 +98,19 @@ void ImageLibrary::draw(QPainter& painter, const QRect& area, const std::string&
 
 void ImageLibrary::draw(QPainter& painter, const QRect& area, const std::string& name) const {
     if (name.empty() || area.isEmpty()) return;
+    if (const QPixmap* picture = find(name)) {
+        // Only the part of the picture that falls inside the rectangle: no clip needed.
+        const QRect source = QRect(QPoint(0, 0), area.size()) & picture->rect();
+        painter.drawPixmap(area.topLeft(), *picture, source);
+        return;
+    }
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
-    if (const QPixmap* picture = find(name)) {
-        painter.drawPixmap(area.topLeft(), *picture);
-    } else {
-        painter.fillRect(area, QColor(128, 128, 128));
-        painter.setPen(QColor(64, 64, 64));
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::white);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere,
-                         QString::fromStdString(name));
-    }
+    painter.fillRect(area, QColor(128, 128, 128));
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, QString::fromStdString(name));
     painter.restore();
 }
 
