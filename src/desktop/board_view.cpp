@@ -187,20 +187,52 @@ void BoardView::refresh(bool now) {
 
 void BoardView::paintEvent(QPaintEvent* event) {
     // Everything that meets the region is drawn, bottom to top, so that elements lying
-    // over one another come out as a whole paint would show them.
-    const QRegion& region = event->region();
+    // over one another come out as a whole paint would show them; in each part of the
+    // region, drawing starts at the topmost element that hides all of that part.
     QPainter painter(this);
     const QColor back = to_qcolor(board_.window().backcolor);
     const QPixmap* background =
         board_.background().empty() ? nullptr : images_.find(board_.background());
-    for (const QRect& part : region) {
-        // The back colour shows only where the background picture does not reach.
-        if (!background || !background->rect().contains(part)) painter.fillRect(part, back);
-        images_.draw(painter, rect(), board_.background(), part);
+    const auto& elements = board_.elements();
+    const int count = static_cast<int>(elements.size());
+    for (const QRect& part : event->region()) {
+        int first = count - 1;
+        while (first >= 0 && !(elements[first]->visible() && hides(*elements[first], part)))
+            --first;
+        if (first < 0) {
+            // The back colour shows only where the background picture does not reach.
+            if (!background || !background->rect().contains(part)) painter.fillRect(part, back);
+            images_.draw(painter, rect(), board_.background(), part);
+            first = 0;
+        }
+        painter.setClipRect(part);
+        for (int i = first; i < count; ++i) {
+            const Element& e = *elements[i];
+            if (e.visible() && area_of(e).intersects(part)) paint_element(painter, e);
+        }
+        painter.setClipping(false);
     }
-    for (const auto& element : board_.elements())
-        if (element->visible() && region.intersects(area_of(*element)))
-            paint_element(painter, *element);
+}
+
+bool BoardView::hides(const Element& e, const QRect& part) const {
+    const QRect area = area_of(e);
+    if (!area.contains(part)) return false;
+    switch (e.kind()) {
+    case ElementKind::image:
+    case ElementKind::picture:
+    case ElementKind::button:
+    case ElementKind::reel: {
+        const QPixmap* picture = e.picture().empty() ? nullptr : images_.find(e.picture());
+        return picture && !picture->hasAlphaChannel() && picture->width() >= area.width() &&
+               picture->height() >= area.height();
+    }
+    case ElementKind::label:
+        return !e.design().transparent && e.backcolor() != no_colour;
+    case ElementKind::filled_rect:
+        return e.backcolor() != no_colour;
+    default:
+        return false;
+    }
 }
 
 void BoardView::paint_element(QPainter& painter, const Element& e) const {

@@ -50,6 +50,8 @@ class BoardView : public QWidget {
     void sync_widget(const Element& element, QWidget* widget);
     void sync_focus();
     void paint_element(QPainter& painter, const Element& element) const;
+    // Whether the element, drawn, covers every pixel of the part.
+    bool hides(const Element& element, const QRect& part) const;
     void paint_label(QPainter& painter, const Element& element, const QRect& area) const;
     void draw_label(QPainter& painter, const Element& element, const QRect& area) const;
     // The board sees every key before its elements do.
