@@ -117,9 +117,7 @@ void ImageLibrary::draw(QPainter& painter, const QRect& area, const std::string&
 std::vector<std::string> pictures_of(const Board& board) {
     std::vector<std::string> names{board.window().background};
     for (const auto& element : board.elements())
-        for (const char* name :
-             {element->design().picture, element->design().lit, element->design().dark})
-            if (*name) names.emplace_back(name);
+        if (*element->design().picture) names.emplace_back(element->design().picture);
     return names;
 }
 

@@ -64,7 +64,8 @@ class ImageLibrary {
     std::jthread worker_;
 };
 
-// Every picture a board shows when it opens: its background and its elements' pictures.
+// The pictures a board shows when it opens: its background and its elements' first pictures
+// (a lamp's other picture is decoded when it first lights).
 std::vector<std::string> pictures_of(const Board& board);
 
 } // namespace lodestone::desktop
