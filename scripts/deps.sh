@@ -6,7 +6,8 @@ lodestone_packages=(
   espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 lodestone_install_missing() {

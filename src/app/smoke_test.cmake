@@ -5,10 +5,10 @@ file(REMOVE_RECURSE ${STATE_DIR})
 file(MAKE_DIRECTORY ${STATE_DIR})
 if(DEFINED FOLDER)
   file(REMOVE_RECURSE ${FOLDER})
-  set(hook LODESTONE_WINDOW_TOUR=${FOLDER})
+  set(hook --window-tour ${FOLDER})
 else()
   file(REMOVE ${SCREENSHOT})
-  set(hook LODESTONE_SCREENSHOT=${SCREENSHOT})
+  set(hook --screenshot ${SCREENSHOT})
 endif()
 
 execute_process(
@@ -16,8 +16,7 @@ execute_process(
           QT_QPA_PLATFORM=offscreen
           SDL_AUDIODRIVER=dummy
           LODESTONE_DATA_DIR=${STATE_DIR}
-          ${hook}
-          ${GAME}
+          ${GAME} ${hook}
   RESULT_VARIABLE game_result
   TIMEOUT 90)
 if(NOT game_result EQUAL 0)

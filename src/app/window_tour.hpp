@@ -1,4 +1,4 @@
-// For tests only: LODESTONE_WINDOW_TOUR=FOLDER makes the game open each of its windows in
+// For the smoke program only: --window-tour FOLDER makes the game open each of its windows in
 // turn once the main board shows (the menus' windows, then the name entry through an Exit
 // with a winning bank), save a picture of each as FOLDER/NAME.png and quit. The game
 // exits with 1 when a window never showed or a picture cannot be written.

@@ -1,6 +1,7 @@
 #include "core/accounts.hpp"
 
 #include "core/machine.hpp"
+#include "core/money.hpp"
 
 namespace lodestone {
 
@@ -33,6 +34,10 @@ void Accounts::pay_step() {
     note(Entry::pay_step, false);
     MachineState& s = m_.state;
     s.win_amount -= 0.20f;
+    // Float steps of 20p leave a residue where the win is really paid out (a £1.60 win
+    // leaves -2.98e-08); the win then stands at exactly 0, or attract mode's "nothing
+    // left" test would never hold.
+    if (is_nothing(s.win_amount)) s.win_amount = 0;
     s.bank += 0.20f;
     s.hopper -= 0.20f;
     s.money_out += 0.20f;
@@ -87,6 +92,22 @@ void Accounts::take_repeat_stake() {
     note(Entry::repeat_stake, false);
     m_.main.v.credits -= 0.25f;
     note(Entry::repeat_stake, true);
+}
+
+void Accounts::award(float amount) {
+    note(Entry::award, false);
+    m_.state.win_amount = amount;
+    note(Entry::award, true);
+}
+
+void Accounts::reset_win() {
+    note(Entry::play_reset, false);
+    m_.state.win_amount = 0;
+    note(Entry::play_reset, true);
+}
+
+bool Accounts::win_unpaid() const {
+    return m_.state.win_amount > 0.15f;
 }
 
 void Accounts::recompute_payout_guarded() {

@@ -17,6 +17,8 @@ enum class Entry {
     reset_statistics, // the statistics back to their starting values
     exit_high_score,  // the bank handed to the high-score entry at shutdown
     repeat_stake,     // a taken jackpot repeat chance
+    award,            // a win is set for paying into the bank
+    play_reset,       // a paid play's reset drops what a win left below a paying step
 };
 
 class Accounts {
@@ -45,6 +47,13 @@ class Accounts {
     void exit_with_high_score();
     // A taken jackpot repeat chance costs 25p of credit.
     void take_repeat_stake();
+    // A win is awarded: win_amount becomes the amount to pay into the bank.
+    void award(float amount);
+    // The per-play reset: what a win left unpaid below a 20p step is dropped.
+    void reset_win();
+    // A win is still to be paid into the bank: more than the remainder below a 20p step
+    // that the per-play reset drops.
+    bool win_unpaid() const;
     // Recomputes the payout percentage only when both totals are above 0.
     void recompute_payout_guarded();
     // Recomputes it whenever something has been staked (money_in above 0).

@@ -1,11 +1,31 @@
 #include "core/event_loop.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
 
 namespace lodestone {
 
+namespace {
+
+bool same_name(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+} // namespace
+
+void EventLoop::no_timer(TimerId id) const {
+    throw std::out_of_range("no timer with id " + std::to_string(id.index) + " (" +
+                            std::to_string(timers_.size()) + " timers)");
+}
+
 TimerId EventLoop::add_timer(std::string board, std::string name, int interval_ms,
                              Handler handler) {
+    for (const Timer& t : timers_)
+        if (same_name(t.board, board) && same_name(t.name, name))
+            throw std::logic_error("timer " + name + " of " + board + " is named twice");
     Timer timer;
     timer.board = std::move(board);
     timer.name = std::move(name);
@@ -16,7 +36,7 @@ TimerId EventLoop::add_timer(std::string board, std::string name, int interval_m
 }
 
 void EventLoop::set_handler(TimerId id, Handler handler) {
-    timers_[id.index].handler = std::move(handler);
+    at(id).handler = std::move(handler);
 }
 
 void EventLoop::set_due(int index, Millis due) {
@@ -37,7 +57,7 @@ void EventLoop::schedule(int index) {
 }
 
 void EventLoop::start(TimerId id) {
-    Timer& timer = timers_[id.index];
+    Timer& timer = at(id);
     if (timer.enabled) return;
     timer.enabled = true;
     ++timer.starts;
@@ -45,7 +65,7 @@ void EventLoop::start(TimerId id) {
 }
 
 void EventLoop::stop(TimerId id) {
-    timers_[id.index].enabled = false;
+    at(id).enabled = false;
     set_due(id.index, never);
 }
 
@@ -57,7 +77,7 @@ void EventLoop::set_enabled(TimerId id, bool enabled) {
 }
 
 void EventLoop::set_interval(TimerId id, int interval_ms) {
-    Timer& timer = timers_[id.index];
+    Timer& timer = at(id);
     const bool was_idle = timer.interval <= 0;
     timer.interval = interval_ms;
     if (interval_ms <= 0)
@@ -92,7 +112,10 @@ void EventLoop::tick(int index) {
     // due, so a late wake-up does not stretch the period; a restart inside the handler
     // sets its own phase.
     set_due(index, never);
-    if (timer.handler) run_event(timer.handler);
+    if (timer.handler)
+        run_event(timer.handler);
+    else if (unhandled_observer_)
+        unhandled_observer_(TimerId{index});
     Timer& after = timers_[index];
     if (after.enabled && after.starts == starts) {
         schedule(index);
@@ -140,9 +163,20 @@ void EventLoop::pause_one_second() {
 }
 
 void EventLoop::run_event(const Handler& handler) {
-    if (observer_) observer_(true);
+    if (!observer_) {
+        handler();
+        return;
+    }
+    // The observer hears the handler leave on every way out, a throw included.
+    struct Leave {
+        const std::function<void(bool)>& observer;
+        ~Leave() {
+            if (observer) observer(false);
+        }
+    };
+    observer_(true);
+    const Leave leave{observer_};
     handler();
-    if (observer_) observer_(false);
 }
 
 } // namespace lodestone

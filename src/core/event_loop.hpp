@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lodestone {
@@ -26,7 +27,8 @@ class EventLoop {
   public:
     using Handler = std::function<void()>;
 
-    // Registration order breaks ties between ticks due at the same instant.
+    // Registration order breaks ties between ticks due at the same instant. A board's timer
+    // names are unique whatever their case: a second timer of the same name throws.
     TimerId add_timer(std::string board, std::string name, int interval_ms, Handler handler = {});
     void set_handler(TimerId id, Handler handler);
 
@@ -37,13 +39,15 @@ class EventLoop {
     void start(TimerId id);
     void stop(TimerId id);
     void set_enabled(TimerId id, bool enabled);
-    bool running(TimerId id) const { return timers_[id.index].enabled; }
+    bool running(TimerId id) const { return at(id).enabled; }
     // A new interval applies from the next tick: the tick already due keeps its time.
     void set_interval(TimerId id, int interval_ms);
-    int interval(TimerId id) const { return timers_[id.index].interval; }
+    int interval(TimerId id) const { return at(id).interval; }
 
-    const std::string& name(TimerId id) const { return timers_[id.index].name; }
-    const std::string& board(TimerId id) const { return timers_[id.index].board; }
+    // Every call that takes a TimerId throws std::out_of_range for an id this loop did not
+    // hand out (a default TimerId{} among them).
+    const std::string& name(TimerId id) const { return at(id).name; }
+    const std::string& board(TimerId id) const { return at(id).board; }
     std::size_t timer_count() const { return timers_.size(); }
     std::size_t enabled_count() const;
     TimerId timer_at(std::size_t index) const { return TimerId{static_cast<int>(index)}; }
@@ -75,8 +79,15 @@ class EventLoop {
     void set_handler_observer(std::function<void(bool entering)> observer) {
         observer_ = std::move(observer);
     }
-    // Runs any handler (a press, a key, a menu choice) as one event.
+    // Runs any handler (a press, a key, a menu choice) as one event. The observer hears
+    // the handler leave even when it throws.
     void run_event(const Handler& handler);
+
+    // Told when a running timer ticks with no handler to run: the tick does nothing, which
+    // is never meant (the scenario driver fails on it, the soak calls it a fault).
+    void set_unhandled_tick_observer(std::function<void(TimerId)> observer) {
+        unhandled_observer_ = std::move(observer);
+    }
 
   private:
     struct Timer {
@@ -92,6 +103,12 @@ class EventLoop {
     void schedule(int index);
     // Every change of a timer's due time goes through here, to keep `armed_` right.
     void set_due(int index, Millis due);
+    const Timer& at(TimerId id) const {
+        if (id.index < 0 || static_cast<std::size_t>(id.index) >= timers_.size()) no_timer(id);
+        return timers_[static_cast<std::size_t>(id.index)];
+    }
+    Timer& at(TimerId id) { return const_cast<Timer&>(std::as_const(*this).at(id)); }
+    [[noreturn]] void no_timer(TimerId id) const;
     int next_index() const;
     void tick(int index);
 
@@ -103,6 +120,7 @@ class EventLoop {
     Millis tod_at_start_ = 12 * 3600 * 1000;
     std::function<void(Millis)> waiter_;
     std::function<void(bool)> observer_;
+    std::function<void(TimerId)> unhandled_observer_;
 };
 
 } // namespace lodestone

@@ -27,7 +27,13 @@ int text_length(const std::string& utf8) {
     return count;
 }
 
-long round_half_even(double value) { return std::lrint(value); }
+bool is_nothing(float amount) {
+    return std::fabs(amount) < 0.005f;
+}
+
+long round_half_even(double value) {
+    return std::lrint(value);
+}
 
 std::string money_line(float bank, float credits) {
     const std::string b = format_fixed(bank);

@@ -21,6 +21,11 @@ std::string win_line(float bank, float win, float credits);
 // is one character).
 int text_length(const std::string& utf8);
 
+// Whether an amount is nothing to the machine: less than half a penny either side of 0.
+// Float steps of 20p leave residues where the sum is really 0 (a £1.60 win counted out
+// leaves -2.98e-08; £2.00 banked and moved to the credits leaves 2.4e-07 in the bank).
+bool is_nothing(float amount);
+
 // Rounds to the nearest whole number, halves to the even neighbour (5.5 -> 6, 6.5 -> 6).
 long round_half_even(double value);
 

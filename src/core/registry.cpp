@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 namespace lodestone {
 
@@ -29,18 +30,23 @@ std::string Value::str() const {
     return text;
 }
 
+// A name given twice is a slip in the machine's own code: it fails at start-up instead of
+// one binding silently replacing the other.
 void Registry::add(const std::string& name, Binding binding) {
-    globals_[lower(name)] = std::move(binding);
+    if (!globals_.emplace(lower(name), std::move(binding)).second)
+        throw std::logic_error("the name " + name + " is registered twice");
 }
 
 void Registry::add_board(Board& board) {
-    const std::string key = lower(board.name());
-    if (!boards_.count(key)) board_order_.push_back(&board);
-    boards_[key] = &board;
+    if (!boards_.emplace(lower(board.name()), &board).second)
+        throw std::logic_error("the board " + board.name() + " is registered twice");
+    board_order_.push_back(&board);
 }
 
 void Registry::add_board_variable(Board& board, const std::string& name, Binding binding) {
-    board_vars_[lower(board.name())][lower(name)] = std::move(binding);
+    if (!board_vars_[lower(board.name())].emplace(lower(name), std::move(binding)).second)
+        throw std::logic_error("the variable " + board.name() + "." + name +
+                               " is registered twice");
 }
 
 Board* Registry::board(const std::string& name) const {

@@ -48,7 +48,8 @@ struct Binding {
 class Registry {
   public:
     explicit Registry(EventLoop& loop) : loop_(&loop) {}
-    // name may carry an index: "reel_position(1)".
+    // name may carry an index: "reel_position(1)". Each name, board and board variable is
+    // registered once: a second registration throws std::logic_error.
     void add(const std::string& name, Binding binding);
     void add_board(Board& board);
     void add_board_variable(Board& board, const std::string& name, Binding binding);

@@ -3,6 +3,7 @@
 #include "core/accounts.hpp"
 #include "core/machine.hpp"
 #include "core/state_files.hpp"
+#include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
 #include "trail/number_trail.hpp"
 
@@ -98,8 +99,19 @@ void Startup::shutdown() {
     m_.end_program();
 }
 
+void Startup::terminate() {
+    if (m_.ended()) return;
+    // Before the main board has loaded the state there is nothing of the player's to save.
+    if (m_.files->loaded()) {
+        m_.state.closing = 1;
+        m_.files->save();
+    }
+    m_.end_program();
+}
+
 void Startup::new_game_from_menu() {
-    if (m_.main.v.credits > 0 || m_.state.bank > 0) {
+    // A win still being paid is money too: the player is asked before it goes.
+    if (m_.main.v.credits > 0 || m_.state.bank > 0 || m_.accounts->win_unpaid()) {
         if (m_.ask("Begin New Game", "Are you sure?", Icon::question, Buttons::yesno) !=
             Answer::yes)
             return;
@@ -127,7 +139,8 @@ void Startup::new_game() {
     b.toplogo.show("title2");
     b.trailheld.set_visible(false);
     b.v.held = {};
-    b.start.enable();
+    // Mid-spin or mid-payment the play under way hands start back when it ends.
+    if (m_.play->between_plays()) b.start.enable();
 }
 
 void Startup::reset_statistics_asked() {

@@ -2,13 +2,13 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/machine.hpp"
@@ -125,50 +125,114 @@ std::string hscore_file_text(const MachineState& s) {
     return out;
 }
 
-std::string parse_game_file(const std::string& content, MachineState& state) {
-    const auto f = read_fields(content);
-    if (f.size() < 16) return "it has " + std::to_string(f.size()) + " of its 16 lines";
-    MachineState s = state;
-    float* floats[] = {&s.money_in, &s.money_out, &s.last_win, &s.hopper,      &s.cashbox,
-                       &s.drift,    &s.streak,    &s.pot_c,    &s.saved_value9};
-    for (int i = 0; i < 9; ++i) {
-        const auto v = parse_float(f[i]);
-        if (!v) return "line " + std::to_string(i + 1) + " is not a number";
-        *floats[i] = *v;
+namespace {
+
+// The lines of a saved file as fields, blank lines at its end left out; or the reason the
+// file is refused whole: not text, or not `lines` lines long.
+std::string file_fields(const std::string& content, std::size_t lines,
+                        std::vector<std::string>& fields) {
+    for (const char c : content) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f)
+            return "it is not a text file";
     }
-    int* ints[] = {&s.reel_position[1], &s.reel_position[2], &s.reel_position[3], &s.reel_speed};
-    for (int i = 0; i < 4; ++i) {
+    const auto last = content.find_last_not_of(" \t\r\n");
+    fields = read_fields(last == std::string::npos ? "" : content.substr(0, last + 1));
+    if (fields.size() != lines)
+        return "it has " + std::to_string(fields.size()) + " lines, not " + std::to_string(lines);
+    return "";
+}
+
+void note(std::vector<std::string>* bad_lines, std::size_t line, const char* what) {
+    if (bad_lines)
+        bad_lines->push_back("line " + std::to_string(line) + " " + what +
+                             "; it takes its default");
+}
+
+constexpr const char* not_a_number = "is not a number";
+constexpr const char* not_whole = "is not a whole number from -32768 to 32767";
+
+} // namespace
+
+std::string cut_to_characters(const std::string& text, std::size_t characters) {
+    // A character is a UTF-8 lead byte with the continuation bytes that follow it.
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen == characters) return text.substr(0, i);
+        ++seen;
+    }
+    return text;
+}
+
+std::string parse_game_file(const std::string& content, MachineState& state,
+                            std::vector<std::string>* bad_lines) {
+    std::vector<std::string> f;
+    if (auto refused = file_fields(content, 16, f); !refused.empty()) return refused;
+    MachineState d;
+    default_game_state(d);
+    MachineState s = state;
+    // Lines 1 to 9, the floats, each with its default.
+    float MachineState::*const floats[] = {
+        &MachineState::money_in, &MachineState::money_out, &MachineState::last_win,
+        &MachineState::hopper,   &MachineState::cashbox,   &MachineState::drift,
+        &MachineState::streak,   &MachineState::pot_c,     &MachineState::saved_value9};
+    for (std::size_t i = 0; i < 9; ++i) {
+        const auto v = parse_float(f[i]);
+        if (!v) note(bad_lines, i + 1, not_a_number);
+        s.*floats[i] = v ? *v : d.*floats[i];
+    }
+    // Lines 10 to 13: the reel positions and the speed.
+    int* const ints[] = {&s.reel_position[1], &s.reel_position[2], &s.reel_position[3],
+                         &s.reel_speed};
+    const int int_defaults[] = {d.reel_position[1], d.reel_position[2], d.reel_position[3],
+                                d.reel_speed};
+    for (std::size_t i = 0; i < 4; ++i) {
         const auto v = parse_int16(f[9 + i]);
-        if (!v) return "line " + std::to_string(10 + i) + " is not a whole number";
-        *ints[i] = *v;
+        if (!v) note(bad_lines, 10 + i, not_whole);
+        *ints[i] = v ? *v : int_defaults[i];
     }
     s.sound = f[13];
     s.flashing_logo = f[14];
     const auto colour = parse_int16(f[15]);
-    if (!colour) return "line 16 is not a whole number";
-    s.led_colour = *colour;
+    if (!colour) note(bad_lines, 16, not_whole);
+    s.led_colour = colour ? *colour : d.led_colour;
     state = s;
     return "";
 }
 
-std::string parse_hscore_file(const std::string& content, MachineState& state) {
-    const auto f = read_fields(content);
-    if (f.size() < 20) return "it has " + std::to_string(f.size()) + " of its 20 lines";
+std::string parse_hscore_file(const std::string& content, MachineState& state,
+                              std::vector<std::string>* bad_lines) {
+    std::vector<std::string> f;
+    if (auto refused = file_fields(content, 20, f); !refused.empty()) return refused;
     MachineState s = state;
-    for (int i = 1; i <= 10; ++i) {
+    for (std::size_t i = 1; i <= 10; ++i) {
         const auto v = parse_int16(f[i - 1]);
-        if (!v) return "line " + std::to_string(i) + " is not a whole number";
-        s.hiscore_value[i] = *v;
-        s.hiscore_name[i] = f[9 + i];
+        if (!v) note(bad_lines, i, not_whole);
+        s.hiscore_value[i] = v ? *v : 0;
+        s.hiscore_name[i] = cut_to_characters(f[9 + i], name_length);
     }
     state = s;
     return "";
 }
 
 std::string write_file_atomically(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temp = path.string() + ".new";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
+    // A new name for every save, made exclusively: a file or link already lying under the
+    // name (a planted link, another copy's save) is never opened, the next name is tried.
+    // The names differ by process, time and attempt, so a few attempts always find one.
+    std::string temp;
+    int fd = -1;
+    const auto stamp = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        char suffix[64];
+        std::snprintf(suffix, sizeof suffix, ".new-%ld-%llx-%d", static_cast<long>(::getpid()),
+                      stamp, attempt);
+        temp = path.string() + suffix;
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return std::strerror(errno);
+    }
+    if (fd < 0) return "no free name for a temporary file";
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -181,11 +245,18 @@ std::string write_file_atomically(const std::filesystem::path& path, const std::
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fsync(fd) != 0) {
+        const std::string error = std::strerror(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return error;
+    }
+    if (::close(fd) != 0) {
         const std::string error = std::strerror(errno);
         ::unlink(temp.c_str());
         return error;
     }
+    // The rename replaces the name itself: a link standing there is replaced, not followed.
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         const std::string error = std::strerror(errno);
         ::unlink(temp.c_str());
@@ -201,43 +272,137 @@ std::string write_file_atomically(const std::filesystem::path& path, const std::
     return "";
 }
 
+FileRead read_state_file(const std::filesystem::path& path) {
+    FileRead result;
+    // Without O_NONBLOCK opening a FIFO would wait for a writer for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return result; // missing
+        result.status = FileRead::Status::unreadable;
+        result.reason = std::strerror(errno);
+        return result;
+    }
+    result.status = FileRead::Status::unreadable;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.reason = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        result.reason = "it is not a regular file";
+    } else {
+        // Read up to one byte past the bound: a file that fills it is too large, whatever
+        // its size said (it may grow while it is read).
+        std::string content(largest_state_file + 1, '\0');
+        std::size_t got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                result.reason = std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (result.reason.empty()) {
+            if (got > largest_state_file) {
+                result.reason =
+                    "it is larger than " + std::to_string(largest_state_file / 1024) + " KiB";
+            } else {
+                content.resize(got);
+                result.content = std::move(content);
+                result.status = FileRead::Status::read;
+            }
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+std::optional<std::string> read_whole(const std::filesystem::path& path) {
+    FileRead file = read_state_file(path);
+    if (file.status != FileRead::Status::read) return std::nullopt;
+    return std::move(file.content);
+}
+
 std::filesystem::path StateFiles::path(const char* name) const {
     return m_.data_folder / name;
 }
 
-std::optional<std::string> read_whole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 void StateFiles::load() {
     MachineState& s = m_.state;
-    const auto game = read_whole(path("game.dat"));
-    const std::string game_error = game ? parse_game_file(*game, s) : std::string("it is missing");
-    if (!game_error.empty()) {
-        std::cerr << "lodestone: game.dat: " << game_error << "; starting from the defaults\n";
-        default_game_state(s);
+    // An installed game's first run: the files beside the program are read, the saves go
+    // to the data folder.
+    std::filesystem::path from = m_.data_folder;
+    std::error_code ignored;
+    if (!first_read_folder.empty() && first_read_folder != m_.data_folder &&
+        !std::filesystem::exists(std::filesystem::symlink_status(path("game.dat"), ignored)) &&
+        !std::filesystem::exists(std::filesystem::symlink_status(path("hscore.dat"), ignored)))
+        from = first_read_folder;
+    if (from == m_.data_folder)
+        std::cerr << "lodestone: the saved state is read from and saved to " << from.string()
+                  << "\n";
+    else
+        std::cerr << "lodestone: the saved state is read from " << from.string() << " and saved to "
+                  << m_.data_folder.string() << "\n";
+
+    struct File {
+        const char* name;
+        std::string (*parse)(const std::string&, MachineState&, std::vector<std::string>*);
+        void (*defaults)(MachineState&);
+        const char* fallback; // what the machine starts from without the file
+        bool& keep;
+    };
+    File files[] = {
+        {"game.dat", parse_game_file, default_game_state, "starting from the defaults", keep_game_},
+        {"hscore.dat", parse_hscore_file, default_hscore_state,
+         "starting with an empty high-score table", keep_hscore_},
+    };
+    for (File& file : files) {
+        const FileRead read = read_state_file(from / file.name);
+        file.keep = false;
+        std::string error;
+        std::vector<std::string> bad_lines;
+        switch (read.status) {
+        case FileRead::Status::missing:
+            error = "it is missing";
+            break;
+        case FileRead::Status::unreadable:
+            error = "it cannot be read (" + read.reason + ")";
+            // Whatever it holds is the player's: it is not saved over at exit.
+            file.keep = from == m_.data_folder;
+            break;
+        case FileRead::Status::read:
+            error = file.parse(read.content, s, &bad_lines);
+            break;
+        }
+        for (const std::string& line : bad_lines)
+            std::cerr << "lodestone: " << file.name << ": " << line << "\n";
+        if (!error.empty()) {
+            std::cerr << "lodestone: " << file.name << ": " << error << "; " << file.fallback
+                      << (file.keep ? "; it will not be saved over" : "") << "\n";
+            file.defaults(s);
+        }
     }
-    const auto hscore = read_whole(path("hscore.dat"));
-    const std::string hscore_error =
-        hscore ? parse_hscore_file(*hscore, s) : std::string("it is missing");
-    if (!hscore_error.empty()) {
-        std::cerr << "lodestone: hscore.dat: " << hscore_error
-                  << "; starting with an empty high-score table\n";
-        default_hscore_state(s);
-    }
+    loaded_ = true;
+}
+
+bool StateFiles::save_allowed(const char* name, bool kept) {
+    if (kept)
+        std::cerr << "lodestone: " << name
+                  << " could not be read at start, so it is left as it is and not saved\n";
+    return !kept;
 }
 
 void StateFiles::save() {
-    if (auto e = write_file_atomically(path("game.dat"), game_file_text(m_.state)); !e.empty())
-        report_failure("game.dat: " + e);
+    if (save_allowed("game.dat", keep_game_)) {
+        if (auto e = write_file_atomically(path("game.dat"), game_file_text(m_.state)); !e.empty())
+            report_failure("game.dat: " + e);
+    }
     save_hscore();
 }
 
 void StateFiles::save_hscore() {
+    if (!save_allowed("hscore.dat", keep_hscore_)) return;
     if (auto e = write_file_atomically(path("hscore.dat"), hscore_file_text(m_.state)); !e.empty())
         report_failure("hscore.dat: " + e);
 }

@@ -41,11 +41,18 @@ Board::Board(const WindowDesign& window, const std::vector<ElementDesign>& eleme
     : window_(&window), name_(window.name), loop_(loop), caption_(window.caption),
       background_(window.background) {
     for (const ElementDesign& design : elements) {
-        by_name_[lower(design.name)] = elements_.size();
+        // A second element of the same name would hide the first from every lookup.
+        if (!by_name_.emplace(lower(design.name), elements_.size()).second)
+            throw std::logic_error("element " + std::string(design.name) + " of board " + name_ +
+                                   " is named twice");
         elements_.push_back(std::make_unique<Element>(*this, design));
     }
     for (const TimerDesign& design : timers) {
-        timer_by_name_[lower(design.name)] = timers_.size();
+        // Elements and timers share one name space: BOARD.NAME.PROPERTY reaches either.
+        if (by_name_.count(lower(design.name)) ||
+            !timer_by_name_.emplace(lower(design.name), timers_.size()).second)
+            throw std::logic_error("timer " + std::string(design.name) + " of board " + name_ +
+                                   " is named twice");
         timers_.push_back({loop.add_timer(name_, design.name, design.interval_ms), &design});
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/machine.hpp"
+#include "core/money.hpp"
 #include "mainboard/attract_scroll.hpp"
 #include "trail/number_trail.hpp"
 
@@ -68,7 +69,8 @@ Attract::Attract(Machine& m) : m_(m), flasher_(m) {
 void Attract::startattract_tick() {
     MainBoard& b = m_.main;
     // Money came back (a new game) before attract mode began: keep waiting.
-    if (b.v.credits != 0 || m_.state.bank != 0 || m_.state.win_amount != 0) return;
+    if (!is_nothing(b.v.credits) || !is_nothing(m_.state.bank) || !is_nothing(m_.state.win_amount))
+        return;
     m_.loop.stop(b.butflash);
     m_.loop.start(b.scrolltimer);
     m_.loop.start(b.flashtimer);

@@ -1,6 +1,8 @@
 #include "mainboard/holds.hpp"
 
+#include "core/accounts.hpp"
 #include "core/machine.hpp"
+#include "core/money.hpp"
 #include "core/startup.hpp"
 #include "mainboard/led_animations.hpp"
 #include "mainboard/strip.hpp"
@@ -51,7 +53,7 @@ int Holds::showing(const char* symbol) const {
 void Holds::offer() {
     MainBoardVars& v = m_.main.v;
     const MachineState& s = m_.state;
-    if (s.win_amount != 0 || v.trailpos == bonus_step || v.credits <= last_play) return;
+    if (!is_nothing(s.win_amount) || v.trailpos == bonus_step || v.credits <= last_play) return;
     const int d = m_.draw(6);
     bool offered = s.payout_percent > generous_payout ? d == 1 : d <= 3;
     // Whatever the draw: two pounds during a pair streak, two cherries after the first pair
@@ -150,13 +152,14 @@ void Holds::cancel_press() {
 
 void Holds::hidden_sequence(int reel) {
     // Hold 3, 2, 1, 2, 3, 1 with no credit left starts a new game; the presses on hold 1
-    // count only while the credits stand at exactly 0.
+    // count only while the credits stand at exactly 0 and no win is still being paid (the
+    // new game would drop it unasked).
     int& code = m_.main.v.holdcode;
     if (reel == 3) {
         code = code == 4 ? 5 : 1;
     } else if (reel == 2) {
         code = code == 1 ? 2 : code == 3 ? 4 : 0;
-    } else if (m_.main.v.credits == 0) {
+    } else if (m_.main.v.credits == 0 && !m_.accounts->win_unpaid()) {
         if (code == 2) code = 3;
         if (code == 5) m_.startup->new_game();
     }

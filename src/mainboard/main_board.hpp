@@ -22,6 +22,7 @@ struct MainBoardVars {
     int winstep = 0;
     int winendstep = 0;
     int tickcount = 0;
+    bool staked = false; // the spin under way was paid for: it counts as a play when it ends
 
     // Holds and the free-spin offers.
     bool holdsoffered = false; // "yes"/"no"

@@ -1,5 +1,6 @@
 #include "mainboard/play_cycle.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -11,8 +12,8 @@
 #include "mainboard/reels.hpp"
 #include "mainboard/strip.hpp"
 #include "trail/feature_start.hpp"
-#include "trail/number_trail.hpp"
 #include "trail/nudges.hpp"
+#include "trail/number_trail.hpp"
 
 namespace lodestone {
 namespace {
@@ -34,7 +35,25 @@ const std::array<LineWin, 7> win_table{{
 // Any mix of red and blue sevens that is not three of one colour.
 constexpr float mixed_sevens = 1.60f;
 
-bool is_seven(const std::string& s) { return s == "rseven" || s == "bseven"; }
+bool is_seven(const std::string& s) {
+    return s == "rseven" || s == "bseven";
+}
+
+// The main board's timers that run between plays. While any other one runs, a spin, the
+// paying of a win, the fanfare, a game or an offer is under way and a start press would
+// take a stake in the middle of it.
+// clang-format off
+const std::array<const char*, 8> between_play_timers{{
+    "banktocredits", // a transfer
+    "butflash",      // the button flasher
+    "dontholdany",   // the DONT HOLD ANY text: start takes the offer up
+    "letemspin",     // the LET 'EM SPIN text: start takes the offer up
+    "startattract",  // the wait before attract mode
+    "scrolltimer",   // attract mode's scrolling text
+    "flashtimer",    // attract mode's logo flash
+    "attracthold",   // attract mode's lamp chase
+}};
+// clang-format on
 
 } // namespace
 
@@ -70,7 +89,26 @@ void PlayCycle::transfer_press() {
     b.transfer.disable();
     b.v.transfercount = 0;
     m_.loop.start(b.banktocredits);
-    b.start.enable();
+    // The coin is always taken, but start is offered only where a play could start anyway:
+    // mid-spin or mid-payment it would stake again and drop the unpaid win. Whatever runs
+    // then hands start back when it ends.
+    if (between_plays()) b.start.enable();
+}
+
+bool PlayCycle::between_plays() const {
+    const MainBoard& b = m_.main;
+    if (m_.state.counters[0] != 0) return false; // nudges in hand
+    // The feature board holds the win while it is open.
+    if (const Board* feature = m_.registry.board("feature"); feature && feature->open())
+        return false;
+    for (const BoardTimer& t : b.surface.timers()) {
+        if (!m_.loop.running(t.id)) continue;
+        const std::string& name = m_.loop.name(t.id);
+        if (std::find(between_play_timers.begin(), between_play_timers.end(), name) ==
+            between_play_timers.end())
+            return false;
+    }
+    return true;
 }
 
 void PlayCycle::banktocredits_tick() {
@@ -117,6 +155,7 @@ void PlayCycle::start_press() {
     m_.play_sound("start.wav");
     v.freespin = false;
     m_.accounts->take_stake();
+    v.staked = true;
     per_play_reset();
     b.cancelbutton.darken();
     for (int r = 1; r <= 3; ++r)
@@ -127,7 +166,7 @@ void PlayCycle::start_press() {
 
 void PlayCycle::per_play_reset() {
     MainBoardVars& v = m_.main.v;
-    m_.state.win_amount = 0;
+    m_.accounts->reset_win();
     v.trailbusy = false;
     m_.state.current_feature = "";
     m_.state.board_mode = "hilo";
@@ -139,10 +178,17 @@ void PlayCycle::per_play_reset() {
 }
 
 void PlayCycle::all_reels_stopped() {
+    if (!m_.main.v.staked) {
+        // A free spin that a bad hold turned into ordinary stops: it is still free, so
+        // it is neither counted nor given the end of a paid play.
+        free_spin_done();
+        return;
+    }
+    m_.main.v.staked = false;
     m_.show_money_line();
     evaluate();
     m_.accounts->count_paid_play();
-    if (m_.state.win_amount != 0)
+    if (!is_nothing(m_.state.win_amount))
         end_of_play();
     else
         m_.trail->advance();
@@ -151,10 +197,13 @@ void PlayCycle::all_reels_stopped() {
 void PlayCycle::evaluate() {
     const auto& sym = m_.state.reel_symbol;
     const float win = line_win(sym[1].c_str(), sym[2].c_str(), sym[3].c_str());
-    if (win != 0) m_.state.win_amount = win;
+    if (win != 0) m_.accounts->award(win);
     if (m_.state.win_amount >= 1.0f) {
         m_.main.v.pairholds = 0;
         m_.state.board_mode = "hilo";
+        // Start goes at once: a press before the fanfare's first tick would reset the play
+        // and drop the win.
+        m_.main.start.disable();
         m_.feature->start();
     }
 }
@@ -164,6 +213,10 @@ void PlayCycle::free_spin_done() {
     if (m_.state.win_amount >= 1.0f) return;
     // A free spin whose line did not win (the reels had no pair left to complete) would
     // leave start disabled for good: hand the start button back instead.
+    end_free_spin();
+}
+
+void PlayCycle::end_free_spin() {
     m_.main.v.freespin = false;
     m_.main.v.noholdoffer = false;
     m_.show_money_line();
@@ -177,18 +230,23 @@ void PlayCycle::end_of_play() {
         m_.holds->offer();
         m_.nudges->end_of_play_chance();
     }
+    // A winning line has started the fanfare: start stays away until the win is paid,
+    // which hands it back.
     if (b.v.credits > 0 && m_.state.counters[0] == 0 && !m_.loop.running(b.pseudo_nudges) &&
-        !m_.loop.running(b.skill_nudges)) {
+        !m_.loop.running(b.skill_nudges) && !m_.loop.running(b.feature_start)) {
         b.start.enable();
     } else {
         b.start.disable();
         b.start.darken();
     }
-    if (b.v.credits == 0 && m_.state.bank == 0 && m_.state.win_amount == 0)
+    // Nothing left anywhere, a float residue of 20p steps counting as nothing.
+    if (is_nothing(b.v.credits) && is_nothing(m_.state.bank) && is_nothing(m_.state.win_amount))
         m_.loop.start(b.startattract);
 }
 
-void PlayCycle::pay_win() { m_.loop.start(m_.main.wintobank); }
+void PlayCycle::pay_win() {
+    m_.loop.start(m_.main.wintobank);
+}
 
 void PlayCycle::wintobank_tick() {
     MainBoard& b = m_.main;
@@ -243,6 +301,12 @@ void PlayCycle::start_spin_in_tick() {
     }
     v.tickcount = 1;
     m_.loop.stop(m_.main.start_spin_in);
+    if (!v.freespin) {
+        // Cancel (or a bad hold) during the I LIKE IT wait gave the free spin up: nothing
+        // spins and nothing is counted.
+        end_free_spin();
+        return;
+    }
     choose_free_spin_reels();
 }
 

@@ -13,10 +13,12 @@ class PlayCycle {
     void transfer_press(); // transfer, key 0, "Insert Coin"
     void start_press();
     void all_reels_stopped();
-    void evaluate();     // the win line against the win table
+    void evaluate(); // the win line against the win table
     // A free spin's reels have all stopped: the line is evaluated.
     void free_spin_done();
     void end_of_play();
+    // No spin, payment, fanfare, game or offer is under way: a start press may begin a play.
+    bool between_plays() const;
     // Anyone who awards money sets win_amount (and current_feature) and calls this.
     void pay_win();
 
@@ -28,6 +30,8 @@ class PlayCycle {
   private:
     void per_play_reset();
     void choose_free_spin_reels();
+    // A free spin ends with no win (or is given up): start comes back.
+    void end_free_spin();
     Machine& m_;
 };
 

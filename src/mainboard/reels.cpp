@@ -170,16 +170,16 @@ void Reels::normal_stop(int reel) {
         else if (!held(3))
             spin_one(3);
         else
-            m_.play->all_reels_stopped();
+            all_stopped();
     } else if (reel == 2) {
         if (!held(3))
             spin_one(3);
         else
-            m_.play->all_reels_stopped();
+            all_stopped();
     } else {
         for (int r = 1; r <= 3; ++r)
             if (s.reel_position[r] == 17) s.reel_position[r] = 16;
-        m_.play->all_reels_stopped();
+        all_stopped();
     }
 }
 
@@ -191,16 +191,38 @@ void Reels::forced_stop(int reel) {
         if (v.noholdoffer)
             spin_one(2);
         else
-            m_.play->free_spin_done();
+            free_spin_stopped();
     } else if (reel == 2) {
         if (v.noholdoffer)
             spin_one(3);
         else
-            m_.play->free_spin_done();
+            free_spin_stopped();
     } else {
         v.noholdoffer = false;
-        m_.play->free_spin_done();
+        free_spin_stopped();
     }
+}
+
+void Reels::come_to_rest() {
+    // A reel held while it spins (a bad hold during a free spin) is skipped by the stops
+    // and would stay on a blur picture while the line is read from its old symbol. It
+    // comes to rest on its own stop, shown, so the line is read from what is on show.
+    for (int reel = 1; reel <= 3; ++reel) {
+        const std::string& picture = m_.main.reel[reel]->picture();
+        if (is_stop_window(picture) || !is_reel_picture(picture)) continue; // not a blur
+        const int p = m_.state.reel_position[reel];
+        show_stop(reel, valid_stop(p) ? p : 1);
+    }
+}
+
+void Reels::all_stopped() {
+    come_to_rest();
+    m_.play->all_reels_stopped();
+}
+
+void Reels::free_spin_stopped() {
+    come_to_rest();
+    m_.play->free_spin_done();
 }
 
 void Reels::step_back(int reel) {

@@ -34,6 +34,11 @@ class Reels {
   private:
     void draw_stop(int reel);
     void finish_spin(int reel);
+    // Every reel still on a blur picture comes to rest on its stop.
+    void come_to_rest();
+    // The last reel has stopped: the play, or the free spin, reads the line.
+    void all_stopped();
+    void free_spin_stopped();
     Machine& m_;
 };
 

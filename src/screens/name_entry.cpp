@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/led_characters.hpp"
 #include "core/money.hpp"
 #include "core/state_files.hpp"
 #include "screens/highscores.hpp"
@@ -11,6 +12,10 @@ namespace lodestone {
 namespace {
 
 constexpr int key_enter = 13;
+
+// A name fills the table's 15 places and no more, or its row's amount would be pushed
+// out of line.
+constexpr int longest_name = 15;
 
 // hscore.dat holds whole pounds as 16-bit numbers.
 constexpr long largest_score = 32767;
@@ -67,9 +72,16 @@ void NameEntry::key(int code) {
     if (code == key_enter) submit();
 }
 
+void NameEntry::text_changed(Element& element) {
+    // The box takes what the LED rows can show, up to the length of a table name.
+    if (&element != &text1_) return;
+    const std::string kept = led_text(element.caption(), longest_name);
+    if (kept != element.caption()) element.set_caption(kept);
+}
+
 // The name goes right-aligned into the tenth place, which the old tenth entry leaves.
 void NameEntry::enter_score() {
-    newname = table_name(text1_.caption());
+    newname = table_name(led_text(text1_.caption(), longest_name));
     const long score = std::min(round_half_even(m_.state.final_score), largest_score);
     m_.state.hiscore_value[10] = static_cast<int>(score);
     m_.state.hiscore_name[10] = newname;

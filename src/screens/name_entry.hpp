@@ -19,6 +19,7 @@ class NameEntry : public ScreenWindow {
 
     void press(Element& element) override;
     void key(int code) override;
+    void text_changed(Element& element) override;
     void activated() override;
     void close_request() override;
 

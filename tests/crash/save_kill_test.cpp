@@ -30,7 +30,6 @@ void set_version(MachineState& s, int version) {
     s.hiscore_name[1] = "VERSION " + std::to_string(version);
 }
 
-
 // Runs in the child: saves version after version until it is killed. Tells the parent
 // through `ready` once the first save has begun.
 [[noreturn]] void save_forever(const std::filesystem::path& folder, int ready) {
@@ -93,9 +92,17 @@ TEST_F(SaveKill, EveryFileIsOldOrNewWholeWhereverTheKillLands) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the saving child ended by itself (status " << status << ")";
 
-        if (std::filesystem::exists(folder_ / "game.dat.new") ||
-            std::filesystem::exists(folder_ / "hscore.dat.new"))
-            ++mid_save;
+        // A temporary file left behind (each save makes its own) shows the kill landed
+        // inside a save; it is cleared away for the next round.
+        bool left_temp = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "game.dat" && name != "hscore.dat") {
+                left_temp = true;
+                std::filesystem::remove(entry.path());
+            }
+        }
+        if (left_temp) ++mid_save;
 
         // Each file reads whole, and is exactly what the machine writes for its version.
         MachineState game, hscore;

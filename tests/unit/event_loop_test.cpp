@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,61 @@ TEST(EventLoop, CatchingUpGoesInRegistrationOrderAndHonoursStopsOnTheWay) {
     loop.catch_up_to(100);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"a@100", "b@100", "e@100"}));
     EXPECT_EQ(loop.next_due(), 110); // a and b, restarted and rescheduled from now
+}
+
+TEST(EventLoop, CatchingUpToTheExactDueTimeTicks) {
+    EventLoop loop;
+    int ticks = 0;
+    const TimerId t = loop.add_timer("b", "t", 40, [&] { ++ticks; });
+    loop.start(t);
+    loop.catch_up_to(39);
+    EXPECT_EQ(ticks, 0);
+    loop.catch_up_to(40);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(loop.next_due(), 80);
+}
+
+TEST(EventLoop, UnknownTimerIdsAndTwiceGivenNamesFailLoudly) {
+    EventLoop loop;
+    const TimerId t = loop.add_timer("main", "butflash", 100);
+    EXPECT_THROW(loop.add_timer("Main", "BUTFLASH", 50), std::logic_error);
+    EXPECT_NO_THROW(loop.add_timer("feature", "butflash", 50)); // another board's timer
+    for (const TimerId bad : {TimerId{}, TimerId{2}, TimerId{-7}}) {
+        EXPECT_THROW(loop.start(bad), std::out_of_range) << bad.index;
+        EXPECT_THROW(loop.stop(bad), std::out_of_range) << bad.index;
+        EXPECT_THROW((void)loop.running(bad), std::out_of_range) << bad.index;
+        EXPECT_THROW(loop.set_interval(bad, 10), std::out_of_range) << bad.index;
+        EXPECT_THROW(loop.set_handler(bad, [] {}), std::out_of_range) << bad.index;
+        EXPECT_THROW((void)loop.name(bad), std::out_of_range) << bad.index;
+    }
+    EXPECT_NO_THROW(loop.start(t));
+}
+
+TEST(EventLoop, ATickWithNoHandlerIsReported) {
+    EventLoop loop;
+    int ticks = 0;
+    std::vector<std::string> unhandled;
+    loop.set_unhandled_tick_observer(
+        [&](TimerId id) { unhandled.push_back(loop.name(id) + "@" + std::to_string(loop.now())); });
+    const TimerId bare = loop.add_timer("b", "bare", 30);
+    const TimerId busy = loop.add_timer("b", "busy", 20, [&] { ++ticks; });
+    loop.add_timer("b", "idle", 10); // never started: never reported
+    loop.start(bare);
+    loop.start(busy);
+    loop.advance_to(60);
+    EXPECT_EQ(unhandled, (std::vector<std::string>{"bare@30", "bare@60"}));
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(loop.running(bare)); // reporting changes nothing in the loop
+}
+
+TEST(EventLoop, TheObserverHearsAThrowingHandlerLeave) {
+    EventLoop loop;
+    std::vector<bool> heard;
+    loop.set_handler_observer([&](bool entering) { heard.push_back(entering); });
+    EXPECT_THROW(loop.run_event([] { throw std::runtime_error("boom"); }), std::runtime_error);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    loop.run_event([] {});
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST(EventLoop, OneSecondPauseEndsAtTheNextWholeSecondEvenAtMidnight) {

@@ -5,6 +5,7 @@
 #include "core/machine.hpp"
 #include "core/recording_platform.hpp"
 #include "core/state_files.hpp"
+#include "temp_folder.hpp"
 
 namespace lodestone {
 namespace {
@@ -27,9 +28,8 @@ struct GameRun {
 // Quitting with £12.40 over a table whose tenth entry is 12 takes a name; the new entry
 // flashes in its place; Exit saves it, and the next start shows it in the table.
 TEST(HighScores, AnEntrySurvivesToTheNextStart) {
-    const auto folder = std::filesystem::temp_directory_path() / "lodestone-hiscore-restart";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TempFolder temp("lodestone-hiscore-restart");
+    const std::filesystem::path& folder = temp.path();
     {
         MachineState table;
         default_hscore_state(table);
@@ -65,9 +65,9 @@ TEST(HighScores, AnEntrySurvivesToTheNextStart) {
         run.machine.choose_menu("Game/View Highscores");
         Board& table = run.board("Highscore");
         ASSERT_TRUE(table.open());
-        EXPECT_EQ(table.element("ten").caption(), "10.             Ann\xC2\xA3" "12.00");
+        EXPECT_EQ(table.element("ten").caption(), "10.             Ann\xC2\xA3"
+                                                  "12.00");
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

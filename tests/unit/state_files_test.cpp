@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
+#include <vector>
 
 #include "core/state_files.hpp"
 
@@ -68,26 +70,114 @@ TEST(StateFiles, ReaderTakesQuotedTextsCommasSpacesAndBareDecimals) {
     EXPECT_EQ(fields[4], "");
 }
 
-TEST(StateFiles, ShortOrGarbledFilesAreRefusedWhole) {
+// A good game.dat with one line replaced.
+std::string game_file_with(int line, const std::string& value) {
+    std::vector<std::string> lines = {"100.5", "81.25", "3",  "125", "0", "0",       "0",      "0",
+                                      "0",     "6",     "13", "16",  "2", "\"off\"", "\"no\"", "4"};
+    lines[static_cast<std::size_t>(line - 1)] = value;
+    std::string text;
+    for (const auto& l : lines)
+        text += l + "\r\n";
+    return text;
+}
+
+TEST(StateFiles, ShortLongOrBinaryFilesAreRefusedWhole) {
     MachineState s;
     default_game_state(s);
     s.money_in = 555;
-    const MachineState before = s;
-    const char* bad[] = {
-        "",                                                              // empty
-        "100\r\n80\r\n",                                                 // short
-        "100\r\n80\r\nabc\r\n125\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"on\"\r\n"
-        "\"yes\"\r\n1\r\n",                                              // not a number
-        "100\r\n80\r\n0\r\n125\r\n0\r\n0\r\n0\r\n0\r\n0\r\n99999\r\n1\r\n1\r\n1\r\n\"on\"\r\n"
-        "\"yes\"\r\n1\r\n",                                              // beyond 16 bits
-        "nan\r\n80\r\n0\r\n125\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n\"on\"\r\n"
-        "\"yes\"\r\n1\r\n",                                              // not finite
+    const std::string good = game_file_with(1, "100.5");
+    const std::string bad[] = {
+        "",                                             // empty
+        "100\r\n80\r\n",                                // short
+        good + "7\r\n",                                 // long: a seventeenth value
+        game_file_with(14, std::string("\"o\0f\"", 5)), // binary: a NUL byte
+        good.substr(0, 20) + "\x01" + good.substr(20),  // binary: a control character
     };
-    for (const char* content : bad) {
+    for (const std::string& content : bad) {
         EXPECT_NE(parse_game_file(content, s), "") << content;
-        EXPECT_EQ(s.money_in, before.money_in);
+        EXPECT_EQ(s.money_in, 555);
     }
     EXPECT_NE(parse_hscore_file("1\r\n2\r\n", s), "");
+    // Blank lines after the last value are not values.
+    EXPECT_EQ(parse_game_file(good + "\r\n\r\n  \r\n", s), "");
+    EXPECT_EQ(s.money_in, 100.5f);
+}
+
+TEST(StateFiles, OneBadLineTakesItsDefaultAndTheOthersAreKept) {
+    struct Case {
+        int line;
+        std::string value;
+        float MachineState::*kept_float; // a good value that must survive
+    };
+    const Case cases[] = {
+        {1, "nan", &MachineState::money_out},    // not finite
+        {3, "abc", &MachineState::money_in},     // not a number
+        {10, "70000", &MachineState::money_out}, // beyond 16 bits
+        {13, "", &MachineState::money_in},       // empty
+        {16, "1e9", &MachineState::money_in},    // beyond 16 bits
+    };
+    for (const Case& c : cases) {
+        MachineState s;
+        std::vector<std::string> bad_lines;
+        ASSERT_EQ(parse_game_file(game_file_with(c.line, c.value), s, &bad_lines), "") << c.line;
+        ASSERT_EQ(bad_lines.size(), 1u) << c.line;
+        EXPECT_EQ(bad_lines[0].rfind("line " + std::to_string(c.line) + " ", 0), 0u)
+            << bad_lines[0];
+        MachineState d;
+        default_game_state(d);
+        MachineState good;
+        ASSERT_EQ(parse_game_file(game_file_with(1, "100.5"), good), "");
+        EXPECT_EQ(s.*c.kept_float, good.*c.kept_float) << c.line;
+        // The bad line has its default; every other value is the file's.
+        switch (c.line) {
+        case 1:
+            EXPECT_EQ(s.money_in, d.money_in);
+            break;
+        case 3:
+            EXPECT_EQ(s.last_win, d.last_win);
+            break;
+        case 10:
+            EXPECT_EQ(s.reel_position[1], d.reel_position[1]);
+            break;
+        case 13:
+            EXPECT_EQ(s.reel_speed, d.reel_speed);
+            break;
+        case 16:
+            EXPECT_EQ(s.led_colour, d.led_colour);
+            break;
+        }
+        EXPECT_EQ(s.reel_position[3], 16) << c.line;
+        EXPECT_EQ(s.sound, "off") << c.line;
+    }
+    // In hscore.dat a bad value is 0 and the other rows stay.
+    MachineState h;
+    std::string text = "30\r\nlots\r\n10\r\n9\r\n8\r\n7\r\n6\r\n5\r\n4\r\n3\r\n";
+    for (int i = 1; i <= 10; ++i)
+        text += "\"Name " + std::to_string(i) + "\"\r\n";
+    std::vector<std::string> bad_lines;
+    ASSERT_EQ(parse_hscore_file(text, h, &bad_lines), "");
+    EXPECT_EQ(h.hiscore_value[1], 30);
+    EXPECT_EQ(h.hiscore_value[2], 0);
+    EXPECT_EQ(h.hiscore_value[3], 10);
+    EXPECT_EQ(h.hiscore_name[2], "Name 2");
+    ASSERT_EQ(bad_lines.size(), 1u);
+}
+
+TEST(StateFiles, NamesAreCutToFifteenCharactersOnReading) {
+    std::string text;
+    for (int i = 1; i <= 10; ++i)
+        text += std::to_string(40 - i) + "\r\n";
+    const std::string pounds = "\xC2\xA3\xC2\xA3\xC2\xA3"; // three pound signs, six bytes
+    const std::string names[] = {std::string(1000, 'W'), pounds + std::string(20, 'x'), "Ann",
+                                 pounds};
+    for (int i = 1; i <= 10; ++i)
+        text += "\"" + names[(i - 1) % 4] + "\"\r\n";
+    MachineState s;
+    ASSERT_EQ(parse_hscore_file(text, s), "");
+    EXPECT_EQ(s.hiscore_name[1], std::string(15, 'W'));
+    EXPECT_EQ(s.hiscore_name[2], pounds + std::string(12, 'x')); // characters, not bytes
+    EXPECT_EQ(s.hiscore_name[3], "Ann");
+    EXPECT_EQ(s.hiscore_name[4], pounds);
 }
 
 TEST(StateFiles, HighScoreFileRoundTrip) {
@@ -104,20 +194,55 @@ TEST(StateFiles, HighScoreFileRoundTrip) {
     EXPECT_EQ(t.hiscore_name, s.hiscore_name);
 }
 
-TEST(StateFiles, AtomicWriteReplacesWholeAndReportsFailure) {
-    const auto folder = std::filesystem::temp_directory_path() / "lodestone-atomic-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const auto path = folder / "game.dat";
-    EXPECT_EQ(write_file_atomically(path, "one\r\n"), "");
-    EXPECT_EQ(write_file_atomically(path, "two\r\n"), "");
+// A fresh folder of its own for a test, removed after it.
+struct Folder {
+    explicit Folder(const std::string& name)
+        : path(std::filesystem::temp_directory_path() /
+               ("lodestone-" + name + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+std::string content_of(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();
-    EXPECT_EQ(content.str(), "two\r\n");
-    EXPECT_FALSE(std::filesystem::exists(folder / "game.dat.new"));
-    EXPECT_NE(write_file_atomically(folder / "missing" / "game.dat", "x"), "");
-    std::filesystem::remove_all(folder);
+    return content.str();
+}
+
+TEST(StateFiles, AtomicWriteReplacesWholeAndReportsFailure) {
+    const Folder folder("atomic");
+    const auto path = folder.path / "game.dat";
+    EXPECT_EQ(write_file_atomically(path, "one\r\n"), "");
+    EXPECT_EQ(write_file_atomically(path, "two\r\n"), "");
+    EXPECT_EQ(content_of(path), "two\r\n");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_NE(write_file_atomically(folder.path / "missing" / "game.dat", "x"), "");
+}
+
+TEST(StateFiles, ASaveFollowsNoPlantedLink) {
+    const Folder folder("links");
+    const auto victim = folder.path / "victim";
+    std::ofstream(victim) << "precious";
+    // Links where the old fixed temporary name was, and in place of the file itself.
+    std::filesystem::create_symlink(victim, folder.path / "game.dat.new");
+    std::filesystem::create_symlink(victim, folder.path / "hscore.dat.new");
+    std::filesystem::create_symlink(victim, folder.path / "game.dat");
+    EXPECT_EQ(write_file_atomically(folder.path / "game.dat", "saved\r\n"), "");
+    EXPECT_EQ(write_file_atomically(folder.path / "hscore.dat", "saved\r\n"), "");
+    EXPECT_EQ(content_of(victim), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path / "game.dat"));
+    EXPECT_EQ(content_of(folder.path / "game.dat"), "saved\r\n");
+    EXPECT_EQ(content_of(folder.path / "hscore.dat"), "saved\r\n");
 }
 
 } // namespace

@@ -1,15 +1,15 @@
-#include "buttons.h"
+#include "buttons.hpp"
 
-#include "paint.h"
+#include "paint.hpp"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-namespace art {
+namespace lodestone::art {
 namespace {
 
-QPainterPath faceShape(const QRectF& r, bool round) {
+QPainterPath face_shape(const QRectF& r, bool round) {
     QPainterPath path;
     if (round)
         path.addEllipse(r);
@@ -18,8 +18,8 @@ QPainterPath faceShape(const QRectF& r, bool round) {
     return path;
 }
 
-void arrowMark(QPainter& p, const QRectF& box, Arrow arrow, const QColor& fill,
-               const QColor& outline) {
+void arrow_mark(QPainter& p, const QRectF& box, Arrow arrow, const QColor& fill,
+                const QColor& outline) {
     if (arrow == Arrow::None) return;
     const double w = box.width(), h = box.height();
     const double sign = arrow == Arrow::Up ? -1 : 1;
@@ -36,7 +36,7 @@ void arrowMark(QPainter& p, const QRectF& box, Arrow arrow, const QColor& fill,
 
 } // namespace
 
-void drawButton(QPainter& p, QSize size, const ButtonLook& look, bool lit) {
+void draw_button(QPainter& p, QSize size, const ButtonLook& look, bool lit) {
     const QRectF r(0, 0, size.width(), size.height());
     const double bezel = qMax(3.0, qMin(r.width(), r.height()) * 0.07);
     const QRectF outer = r.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -51,11 +51,11 @@ void drawButton(QPainter& p, QSize size, const ButtonLook& look, bool lit) {
         g.setColorAt(1.0, QColor(210, 212, 222));
         p.setPen(QPen(QColor(20, 20, 28), 1));
         p.setBrush(g);
-        p.drawPath(faceShape(outer, look.round));
+        p.drawPath(face_shape(outer, look.round));
     }
 
     const QColor base = look.face;
-    const QPainterPath facePath = faceShape(face, look.round);
+    const QPainterPath face_path = face_shape(face, look.round);
     if (lit) {
         QLinearGradient g(face.topLeft(), face.bottomLeft());
         g.setColorAt(0.0, mix(base, Qt::white, 0.55));
@@ -63,10 +63,10 @@ void drawButton(QPainter& p, QSize size, const ButtonLook& look, bool lit) {
         g.setColorAt(1.0, base.darker(125));
         p.setPen(QPen(base.darker(220), 1.2));
         p.setBrush(g);
-        p.drawPath(facePath);
+        p.drawPath(face_path);
         // The lamp behind the plastic: a hot white centre.
         p.save();
-        p.setClipPath(facePath);
+        p.setClipPath(face_path);
         glow(p, face.center(), qMax(face.width(), face.height()) * 0.62, mix(base, Qt::white, 0.75),
              200);
         p.restore();
@@ -76,7 +76,7 @@ void drawButton(QPainter& p, QSize size, const ButtonLook& look, bool lit) {
         g.setColorAt(1.0, mix(base, Qt::black, 0.8));
         p.setPen(QPen(QColor(0, 0, 0, 200), 1.2));
         p.setBrush(g);
-        p.drawPath(facePath);
+        p.drawPath(face_path);
     }
     gloss(p, face, look.round ? face.width() / 2 : face.height() * 0.16, lit ? 150 : 55);
 
@@ -84,26 +84,26 @@ void drawButton(QPainter& p, QSize size, const ButtonLook& look, bool lit) {
     const QColor ink = lit ? QColor(255, 255, 255) : mix(base, QColor(60, 60, 60), 0.55);
     const QColor edge = lit ? base.darker(300) : QColor(0, 0, 0, 220);
     const double outline = qMax(1.2, face.height() * 0.045);
-    QRectF textBox = face.adjusted(face.width() * 0.05, face.height() * 0.14, -face.width() * 0.05,
-                                   -face.height() * 0.14);
+    QRectF text_box = face.adjusted(face.width() * 0.05, face.height() * 0.14, -face.width() * 0.05,
+                                    -face.height() * 0.14);
     if (look.round)
-        textBox = face.adjusted(face.width() * 0.16, face.height() * 0.12, -face.width() * 0.16,
-                                -face.height() * 0.12);
+        text_box = face.adjusted(face.width() * 0.16, face.height() * 0.12, -face.width() * 0.16,
+                                 -face.height() * 0.12);
     if (look.arrow != Arrow::None) {
-        const double ah = textBox.height() * (look.round ? 0.3 : 0.38);
-        QRectF arrowBox(textBox.center().x() - ah * 0.7, 0, ah * 1.4, ah);
-        QRectF words = textBox;
+        const double ah = text_box.height() * (look.round ? 0.3 : 0.38);
+        QRectF arrow_box(text_box.center().x() - ah * 0.7, 0, ah * 1.4, ah);
+        QRectF words = text_box;
         if (look.arrow == Arrow::Up) {
-            arrowBox.moveTop(textBox.top());
-            words.setTop(arrowBox.bottom() + textBox.height() * 0.08);
+            arrow_box.moveTop(text_box.top());
+            words.setTop(arrow_box.bottom() + text_box.height() * 0.08);
         } else {
-            arrowBox.moveBottom(textBox.bottom());
-            words.setBottom(arrowBox.top() - textBox.height() * 0.08);
+            arrow_box.moveBottom(text_box.bottom());
+            words.setBottom(arrow_box.top() - text_box.height() * 0.08);
         }
-        arrowMark(p, arrowBox, look.arrow, lit ? QColor(255, 240, 90) : ink, edge);
-        textBox = words;
+        arrow_mark(p, arrow_box, look.arrow, lit ? QColor(255, 240, 90) : ink, edge);
+        text_box = words;
     }
-    outlinedLines(p, look.words, textBox, ink, edge, outline, true);
+    outlined_lines(p, look.words, text_box, ink, edge, outline, true);
 }
 
-} // namespace art
+} // namespace lodestone::art

@@ -1,12 +1,12 @@
-#include "catalogue.h"
+#include "catalogue.hpp"
 
-#include "buttons.h"
-#include "featureboard.h"
-#include "mainboard.h"
-#include "reels.h"
-#include "screens.h"
+#include "buttons.hpp"
+#include "featureboard.hpp"
+#include "mainboard.hpp"
+#include "reels.hpp"
+#include "screens.hpp"
 
-namespace art {
+namespace lodestone::art {
 namespace {
 
 using Draw = std::function<void(QPainter&, QSize)>;
@@ -25,51 +25,51 @@ const QColor black(70, 70, 80);
 const QColor teal(0, 170, 140);
 
 Draw banner(Banner colours) {
-    return [colours](QPainter& p, QSize s) { drawTitle(p, s, colours); };
+    return [colours](QPainter& p, QSize s) { draw_title(p, s, colours); };
 }
 
 Draw window(int stop) {
-    return [stop](QPainter& p, QSize s) { drawReelWindow(p, s, stop); };
+    return [stop](QPainter& p, QSize s) { draw_reel_window(p, s, stop); };
 }
 
 Draw blur(int phase) {
-    return [phase](QPainter& p, QSize s) { drawReelBlur(p, s, phase); };
+    return [phase](QPainter& p, QSize s) { draw_reel_blur(p, s, phase); };
 }
 
 Draw button(const QColor& face, QStringList words, bool lit, Arrow arrow = Arrow::None,
             bool round = false) {
     const ButtonLook look{face, std::move(words), arrow, round};
-    return [look, lit](QPainter& p, QSize s) { drawButton(p, s, look, lit); };
+    return [look, lit](QPainter& p, QSize s) { draw_button(p, s, look, lit); };
 }
 
-Draw nudges(unsigned lampsLit) {
-    return [lampsLit](QPainter& p, QSize s) { drawNudgeColumn(p, s, lampsLit); };
+Draw nudges(unsigned lamps_lit) {
+    return [lamps_lit](QPainter& p, QSize s) { draw_nudge_column(p, s, lamps_lit); };
 }
 
-Draw nudgeNow(bool lit) {
-    return [lit](QPainter& p, QSize s) { drawNudgeNow(p, s, lit); };
+Draw nudge_now(bool lit) {
+    return [lit](QPainter& p, QSize s) { draw_nudge_now(p, s, lit); };
 }
 
-Draw mysteryPanel(bool lit) {
-    return [lit](QPainter& p, QSize s) { drawMysteryPanel(p, s, lit); };
+Draw mystery_panel(bool lit) {
+    return [lit](QPainter& p, QSize s) { draw_mystery_panel(p, s, lit); };
 }
 
 Draw square(const QColor& colour, QStringList words, bool lit) {
     const SquareLook look{colour, std::move(words)};
-    return [look, lit](QPainter& p, QSize s) { drawSquare(p, s, look, lit); };
+    return [look, lit](QPainter& p, QSize s) { draw_square(p, s, look, lit); };
 }
 
 Draw dice(int value) {
-    return [value](QPainter& p, QSize s) { drawDice(p, s, value); };
+    return [value](QPainter& p, QSize s) { draw_dice(p, s, value); };
 }
 
-Draw diceSpin(int phase) {
-    return [phase](QPainter& p, QSize s) { drawDiceSpin(p, s, phase); };
+Draw dice_spin(int phase) {
+    return [phase](QPainter& p, QSize s) { draw_dice_spin(p, s, phase); };
 }
 
 Draw fate(QStringList words, const QColor& colour) {
     return [words = std::move(words), colour](QPainter& p, QSize s) {
-        drawMysteryFate(p, s, words, colour);
+        draw_mystery_fate(p, s, words, colour);
     };
 }
 
@@ -85,13 +85,13 @@ std::vector<Picture> build() {
     return {
         // name               w    h    drawing
         // --- main board: glass, banners and fixed pictures ---
-        {"back", 800, 546, drawBoardBack},           // board background
+        {"back", 800, 546, draw_board_back},         // board background
         {"title2", 800, 60, banner(Banner::Normal)}, // logo strip, usual colours
         {"title", 800, 60, banner(Banner::Flash)},   // logo strip, flash colours
-        {"ledframe", 476, 52, drawLedFrame},         // surround of the LED line (element Image1)
-        {"transfer", 19, 40, drawTransfer},          // bank to credits button
-        {"trailheld", 70, 55, drawTrailHeld},        // TRAIL HELD sign
-        {"buttonpanel", 795, 94, drawButtonDeck},    // button deck of both boards
+        {"ledframe", 476, 52, draw_led_frame},       // surround of the LED line (element Image1)
+        {"transfer", 19, 40, draw_transfer},         // bank to credits button
+        {"trailheld", 70, 55, draw_trail_held},      // TRAIL HELD sign
+        {"buttonpanel", 795, 94, draw_button_deck},  // button deck of both boards
 
         // --- main board buttons, lit and dark ---
         {"startpiclight", 93, 80, button(green, w("START"), true)},             // start, lit
@@ -104,8 +104,8 @@ std::vector<Picture> build() {
         {"cancelpicdark", 82, 70, button(orange, w("CANCEL"), false)},          // cancel, dark
         {"nudgepiclight", 82, 70, button(cyan, w("NUDGE"), true, Arrow::Down)}, // nudge, lit
         {"nudgepicdark", 82, 70, button(cyan, w("NUDGE"), false, Arrow::Down)}, // nudge, dark
-        {"nudgenowpiclight", 101, 77, nudgeNow(true)}, // NUDGE NOW sign, lit
-        {"nudgenowpicdark", 101, 77, nudgeNow(false)}, // NUDGE NOW sign, dark
+        {"nudgenowpiclight", 101, 77, nudge_now(true)}, // NUDGE NOW sign, lit
+        {"nudgenowpicdark", 101, 77, nudge_now(false)}, // NUDGE NOW sign, dark
 
         // --- nudge column: counts (lamps 1..n) and single lamps ---
         {"nudge0", 101, 179, nudges(0b00000)},     // no lamp lit
@@ -194,20 +194,20 @@ std::vector<Picture> build() {
         {"rstopdark", 65, 59, square(teal, w("RANDOM", "STOP"), false)},    // same square, dark
 
         // --- the dice: faces and the four spin pictures ---
-        {"dice1pic", 97, 97, dice(1)},        // face 1
-        {"dice2pic", 97, 97, dice(2)},        // face 2
-        {"dice3pic", 97, 97, dice(3)},        // face 3
-        {"dice4pic", 97, 97, dice(4)},        // face 4
-        {"dice5pic", 97, 97, dice(5)},        // face 5
-        {"dice6pic", 97, 97, dice(6)},        // face 6
-        {"spineffect1", 97, 97, diceSpin(1)}, // tumbling, phase 1
-        {"spineffect2", 97, 97, diceSpin(2)}, // tumbling, phase 2
-        {"spineffect3", 97, 97, diceSpin(3)}, // tumbling, phase 3
-        {"spineffect4", 97, 97, diceSpin(4)}, // tumbling, phase 4
+        {"dice1pic", 97, 97, dice(1)},         // face 1
+        {"dice2pic", 97, 97, dice(2)},         // face 2
+        {"dice3pic", 97, 97, dice(3)},         // face 3
+        {"dice4pic", 97, 97, dice(4)},         // face 4
+        {"dice5pic", 97, 97, dice(5)},         // face 5
+        {"dice6pic", 97, 97, dice(6)},         // face 6
+        {"spineffect1", 97, 97, dice_spin(1)}, // tumbling, phase 1
+        {"spineffect2", 97, 97, dice_spin(2)}, // tumbling, phase 2
+        {"spineffect3", 97, 97, dice_spin(3)}, // tumbling, phase 3
+        {"spineffect4", 97, 97, dice_spin(4)}, // tumbling, phase 4
 
         // --- mystery panel: bare (lit, dark) and the eight fates ---
-        {"qpanellight", 257, 121, mysteryPanel(true)},                          // bare panel, lit
-        {"qpaneldark", 257, 121, mysteryPanel(false)},                          // bare panel, dark
+        {"qpanellight", 257, 121, mystery_panel(true)},                         // bare panel, lit
+        {"qpaneldark", 257, 121, mystery_panel(false)},                         // bare panel, dark
         {"qpanel1", 257, 121, fate(w("GAME OVER"), QColor(40, 40, 50))},        // fate 1
         {"qpanel2", 257, 121, fate(w("LOSE"), QColor(200, 0, 0))},              // fate 2
         {"qpanel3", 257, 121, fate(w("CONTINUE"), QColor(20, 170, 40))},        // fate 3
@@ -218,8 +218,8 @@ std::vector<Picture> build() {
         {"qpanel8", 257, 121, fate(w("EXTRA", "LIFE"), QColor(0, 170, 200))},   // fate 6
 
         // --- feature board signs ---
-        {"el", 125, 35, drawExtraLife},         // extra life held
-        {"losegamble", 33, 97, drawLoseGamble}, // lost gamble, beside the cash ladder
+        {"el", 125, 35, draw_extra_life},         // extra life held
+        {"losegamble", 33, 97, draw_lose_gamble}, // lost gamble, beside the cash ladder
 
         // --- high scores, name entry and statistics ---
         {"backlight", 113, 43, button(green, w("BACK"), true)},             // back, lit
@@ -230,15 +230,15 @@ std::vector<Picture> build() {
         {"exitdark", 113, 43, button(orange, w("EXIT"), false)},            // exit, dark
         {"scorelight", 225, 36, button(yellow, w("ENTER MY SCORE"), true)}, // submit the name, lit
         {"scoredark", 225, 36, button(yellow, w("ENTER MY SCORE"), false)}, // submit the name, dark
-        {"highscoreback", 500, 422, drawHighScoreBack},                     // Highscore window
-        {"enternameback", 308, 190, drawEnterNameBack},                     // Entername window
-        {"statisticsback", 369, 311, drawStatisticsBack},                   // statistics window
+        {"highscoreback", 500, 422, draw_high_score_back},                  // Highscore window
+        {"enternameback", 308, 190, draw_enter_name_back},                  // Entername window
+        {"statisticsback", 369, 311, draw_statistics_back},                 // statistics window
 
         // --- guides, about box and start-up splash ---
-        {"reelstrip", 50, 541, drawReelStrip}, // the strip in the reel guide
-        {"wintable", 308, 405, drawWinGuide},  // REEL WINS picture of the win guide
-        {"abouticon", 32, 32, drawAboutIcon},  // icon of the about box
-        {"splash", 468, 61, drawSplash},       // start-up banner
+        {"reelstrip", 50, 541, draw_reel_strip}, // the strip in the reel guide
+        {"wintable", 308, 405, draw_win_guide},  // REEL WINS picture of the win guide
+        {"abouticon", 32, 32, draw_about_icon},  // icon of the about box
+        {"splash", 468, 61, draw_splash},        // start-up banner
     };
 }
 
@@ -249,4 +249,4 @@ const std::vector<Picture>& catalogue() {
     return pictures;
 }
 
-} // namespace art
+} // namespace lodestone::art

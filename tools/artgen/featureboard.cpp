@@ -1,6 +1,6 @@
-#include "featureboard.h"
+#include "featureboard.hpp"
 
-#include "paint.h"
+#include "paint.hpp"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-namespace art {
+namespace lodestone::art {
 namespace {
 
 // Pip positions of each face on a 3 x 3 grid (column, row).
@@ -25,8 +25,8 @@ const std::array<std::vector<QPoint>, 6> pips{{
 }};
 
 // The dark window the dice rolls in.
-void diceWell(QPainter& p, const QRectF& r) {
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 12, 3);
+void dice_well(QPainter& p, const QRectF& r) {
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 12, 3);
     const QRectF inner = r.adjusted(3.5, 3.5, -3.5, -3.5);
     QRadialGradient g(inner.center(), inner.width() * 0.7);
     g.setColorAt(0, QColor(40, 70, 160));
@@ -36,7 +36,7 @@ void diceWell(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(inner, 9, 9);
 }
 
-void dieBody(QPainter& p, const QRectF& die, int alpha) {
+void die_body(QPainter& p, const QRectF& die, int alpha) {
     QLinearGradient g(die.topLeft(), die.bottomRight());
     g.setColorAt(0, QColor(255, 255, 255, alpha));
     g.setColorAt(0.6, QColor(240, 236, 225, alpha));
@@ -46,7 +46,7 @@ void dieBody(QPainter& p, const QRectF& die, int alpha) {
     p.drawRoundedRect(die, die.width() * 0.18, die.width() * 0.18);
 }
 
-void diePips(QPainter& p, const QRectF& die, int value, int alpha) {
+void die_pips(QPainter& p, const QRectF& die, int value, int alpha) {
     const double cell = die.width() / 3.6;
     const double r = die.width() * 0.085;
     for (const QPoint& pt : pips[static_cast<std::size_t>(value - 1)]) {
@@ -64,9 +64,9 @@ void diePips(QPainter& p, const QRectF& die, int value, int alpha) {
 
 } // namespace
 
-void drawSquare(QPainter& p, QSize size, const SquareLook& look, bool lit) {
+void draw_square(QPainter& p, QSize size, const SquareLook& look, bool lit) {
     const QRectF r(0, 0, size.width(), size.height());
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 7, 3);
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 7, 3);
     const QRectF face = r.adjusted(3.5, 3.5, -3.5, -3.5);
     const QColor c = look.colour;
     QLinearGradient g(face.topLeft(), face.bottomLeft());
@@ -89,24 +89,24 @@ void drawSquare(QPainter& p, QSize size, const SquareLook& look, bool lit) {
     }
     const QColor ink = lit ? QColor(255, 255, 255) : mix(c, QColor(90, 90, 90), 0.5).darker(150);
     const QColor edge = lit ? c.darker(320) : QColor(0, 0, 0, 200);
-    outlinedLines(p, look.words, face.adjusted(4, 5, -4, -5), ink, edge, lit ? 1.6 : 1.0, true,
-                  false);
+    outlined_lines(p, look.words, face.adjusted(4, 5, -4, -5), ink, edge, lit ? 1.6 : 1.0, true,
+                   false);
     gloss(p, face, 4, lit ? 110 : 35);
 }
 
-void drawDice(QPainter& p, QSize size, int value) {
+void draw_dice(QPainter& p, QSize size, int value) {
     const QRectF r(0, 0, size.width(), size.height());
-    diceWell(p, r);
+    dice_well(p, r);
     const QRectF die = r.adjusted(14, 14, -14, -14);
     glow(p, die.center(), die.width() * 0.85, QColor(255, 255, 255), 70);
-    dieBody(p, die, 255);
-    diePips(p, die, value, 255);
+    die_body(p, die, 255);
+    die_pips(p, die, value, 255);
     gloss(p, die, die.width() * 0.18, 80);
 }
 
-void drawDiceSpin(QPainter& p, QSize size, int phase) {
+void draw_dice_spin(QPainter& p, QSize size, int phase) {
     const QRectF r(0, 0, size.width(), size.height());
-    diceWell(p, r);
+    dice_well(p, r);
     // Ghost images of the tumbling dice, the newest one the clearest.
     const double turn = 22.5 * (phase - 1);
     for (int ghost = 3; ghost >= 0; --ghost) {
@@ -116,8 +116,8 @@ void drawDiceSpin(QPainter& p, QSize size, int phase) {
         const double side = 62 - ghost * 3;
         const QRectF die(-side / 2, -side / 2, side, side);
         const int alpha = ghost == 0 ? 235 : 70 - ghost * 12;
-        dieBody(p, die, alpha);
-        diePips(p, die, 1 + (phase + ghost) % 6, ghost == 0 ? 140 : 50);
+        die_body(p, die, alpha);
+        die_pips(p, die, 1 + (phase + ghost) % 6, ghost == 0 ? 140 : 50);
         p.restore();
     }
     // Motion arcs round the dice.
@@ -131,9 +131,9 @@ void drawDiceSpin(QPainter& p, QSize size, int phase) {
     p.restore();
 }
 
-void drawMysteryPanel(QPainter& p, QSize size, bool lit) {
+void draw_mystery_panel(QPainter& p, QSize size, bool lit) {
     const QRectF r(0, 0, size.width(), size.height());
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 12, 4);
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 12, 4);
     const QRectF face = r.adjusted(4.5, 4.5, -4.5, -4.5);
     QLinearGradient g(face.topLeft(), face.bottomLeft());
     if (lit) {
@@ -151,19 +151,19 @@ void drawMysteryPanel(QPainter& p, QSize size, bool lit) {
     // Question marks round the word.
     const QColor mark = lit ? QColor(200, 0, 0) : QColor(110, 70, 140);
     const QColor edge = lit ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    outlinedText(p, QStringLiteral("?"), boldFont(62), QPointF(32, face.center().y()), mark, edge,
-                 2);
-    outlinedText(p, QStringLiteral("?"), boldFont(62), QPointF(r.width() - 32, face.center().y()),
-                 mark, edge, 2);
-    outlinedLines(p, {QStringLiteral("MYSTERY")}, QRectF(56, 38, r.width() - 112, 44),
-                  lit ? QColor(255, 255, 255) : QColor(120, 90, 150),
-                  lit ? QColor(170, 0, 0) : QColor(0, 0, 0), 2);
+    outlined_text(p, QStringLiteral("?"), bold_font(62), QPointF(32, face.center().y()), mark, edge,
+                  2);
+    outlined_text(p, QStringLiteral("?"), bold_font(62), QPointF(r.width() - 32, face.center().y()),
+                  mark, edge, 2);
+    outlined_lines(p, {QStringLiteral("MYSTERY")}, QRectF(56, 38, r.width() - 112, 44),
+                   lit ? QColor(255, 255, 255) : QColor(120, 90, 150),
+                   lit ? QColor(170, 0, 0) : QColor(0, 0, 0), 2);
     gloss(p, face, 8, lit ? 110 : 40);
 }
 
-void drawMysteryFate(QPainter& p, QSize size, const QStringList& words, const QColor& colour) {
+void draw_mystery_fate(QPainter& p, QSize size, const QStringList& words, const QColor& colour) {
     const QRectF r(0, 0, size.width(), size.height());
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 12, 4);
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 12, 4);
     const QRectF face = r.adjusted(4.5, 4.5, -4.5, -4.5);
     QLinearGradient g(face.topLeft(), face.bottomLeft());
     g.setColorAt(0, mix(colour, Qt::white, 0.45));
@@ -180,16 +180,17 @@ void drawMysteryFate(QPainter& p, QSize size, const QStringList& words, const QC
         bulb(p, QPointF(x, face.top() + 7), 3, QColor(255, 240, 120), i % 2 == 0);
         bulb(p, QPointF(x, face.bottom() - 7), 3, QColor(255, 240, 120), i % 2 == 1);
     }
-    const double textH = words.size() == 1 ? 44 : 74;
-    outlinedLines(p, words,
-                  QRectF(face.left() + 14, face.center().y() - textH / 2, face.width() - 28, textH),
-                  QColor(255, 255, 255), colour.darker(350), 2.4);
+    const double text_h = words.size() == 1 ? 44 : 74;
+    outlined_lines(
+        p, words,
+        QRectF(face.left() + 14, face.center().y() - text_h / 2, face.width() - 28, text_h),
+        QColor(255, 255, 255), colour.darker(350), 2.4);
     gloss(p, face, 8, 100);
 }
 
-void drawExtraLife(QPainter& p, QSize size) {
+void draw_extra_life(QPainter& p, QSize size) {
     const QRectF r(0, 0, size.width(), size.height());
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 3);
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 3);
     const QRectF face = r.adjusted(3.5, 3.5, -3.5, -3.5);
     QLinearGradient g(face.topLeft(), face.bottomLeft());
     g.setColorAt(0, QColor(170, 255, 255));
@@ -208,14 +209,15 @@ void drawExtraLife(QPainter& p, QSize size) {
     p.setPen(QPen(QColor(90, 0, 0), 1.4));
     p.setBrush(QColor(240, 20, 50));
     p.drawPath(heart);
-    outlinedLines(p, {QStringLiteral("EXTRA LIFE")}, QRectF(32, 7, r.width() - 38, r.height() - 14),
-                  QColor(255, 255, 255), QColor(0, 60, 90), 1.6);
+    outlined_lines(p, {QStringLiteral("EXTRA LIFE")},
+                   QRectF(32, 7, r.width() - 38, r.height() - 14), QColor(255, 255, 255),
+                   QColor(0, 60, 90), 1.6);
     gloss(p, face, 5, 100);
 }
 
-void drawLoseGamble(QPainter& p, QSize size) {
+void draw_lose_gamble(QPainter& p, QSize size) {
     const QRectF r(0, 0, size.width(), size.height());
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 2.5);
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 2.5);
     const QRectF face = r.adjusted(3, 3, -3, -3);
     QLinearGradient g(face.topLeft(), face.topRight());
     g.setColorAt(0, QColor(150, 0, 0));
@@ -226,13 +228,13 @@ void drawLoseGamble(QPainter& p, QSize size) {
     p.drawRoundedRect(face, 4, 4);
     const QString word = QStringLiteral("LOSE");
     const double step = face.height() / word.size();
-    const QFont f = fittedFont(QStringLiteral("W"), face.width() - 8, step * 0.62);
+    const QFont f = fitted_font(QStringLiteral("W"), face.width() - 8, step * 0.62);
     for (int i = 0; i < word.size(); ++i) {
-        outlinedText(p, word.mid(i, 1), f,
-                     QPointF(face.center().x(), face.top() + step * (i + 0.5)),
-                     QColor(255, 240, 90), QColor(60, 0, 0), 1.4);
+        outlined_text(p, word.mid(i, 1), f,
+                      QPointF(face.center().x(), face.top() + step * (i + 0.5)),
+                      QColor(255, 240, 90), QColor(60, 0, 0), 1.4);
     }
     gloss(p, face, 4, 90);
 }
 
-} // namespace art
+} // namespace lodestone::art

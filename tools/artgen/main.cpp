@@ -1,8 +1,10 @@
 // artgen: draws every picture of the image library into OUTDIR/NAME.png.
 //   artgen OUTDIR    draw the pictures
 //   artgen --list    print "name width height" for every picture
+//   artgen --icons OUTDIR   draw the launcher icon as OUTDIR/SIZExSIZE/apps/lodestone.png
 
-#include "catalogue.h"
+#include "catalogue.hpp"
+#include "icon.hpp"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,7 +15,21 @@
 #include <set>
 #include <string>
 
+namespace art = lodestone::art;
+
 namespace {
+
+// The launcher icon at the hicolor theme's usual sizes.
+int draw_icons(const QString& folder) {
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+        if (!QDir().mkpath(dir) || !art::draw_icon(size).save(dir + "/lodestone.png", "PNG")) {
+            std::fprintf(stderr, "artgen: cannot write the icon into %s\n", qPrintable(dir));
+            return 1;
+        }
+    }
+    return 0;
+}
 
 // PNG files are written without compression (quality 100): a few megabytes on disk, and
 // the game decodes each in about half the time it takes to inflate a compressed one.
@@ -35,8 +51,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
 
     const QStringList args = QGuiApplication::arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--icons")) return draw_icons(args[2]);
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: artgen OUTDIR | artgen --list\n");
+        std::fprintf(stderr, "usage: artgen OUTDIR | artgen --list | artgen --icons OUTDIR\n");
         return 2;
     }
 

@@ -1,8 +1,8 @@
-#include "mainboard.h"
+#include "mainboard.hpp"
 
-#include "buttons.h"
-#include "paint.h"
-#include "symbols.h"
+#include "buttons.hpp"
+#include "paint.hpp"
+#include "symbols.hpp"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -10,16 +10,16 @@
 
 #include <array>
 
-namespace art {
+namespace lodestone::art {
 namespace {
 
 // Where the main board's pieces sit on the background, in board pixels.
-constexpr QPointF reelsCentre(368, 284); // middle of the reel backdrop
-const QRectF nudgeBay(8, 121, 117, 283); // behind the nudge column and the NUDGE NOW sign
-const QRectF gamblePlaque(6, 64, 120, 52);
-const QRectF trailPlaque(611, 66, 64, 48);
-const QRectF payTable(604, 124, 72, 214);
-const QRectF trailRail(676, 56, 124, 396);
+constexpr QPointF reels_centre(368, 284); // middle of the reel backdrop
+const QRectF nudge_bay(8, 121, 117, 283); // behind the nudge column and the NUDGE NOW sign
+const QRectF gamble_plaque(6, 64, 120, 52);
+const QRectF trail_plaque(611, 66, 64, 48);
+const QRectF pay_table(604, 124, 72, 214);
+const QRectF trail_rail(676, 56, 124, 396);
 
 // Scattered sparkles: deterministic, so every build draws the same glass.
 void sparkles(QPainter& p, const QRectF& area, int count, int seed) {
@@ -41,7 +41,7 @@ void sparkles(QPainter& p, const QRectF& area, int count, int seed) {
 
 void plaque(QPainter& p, const QRectF& r, const QColor& face, const QStringList& lines,
             const QColor& ink, const QColor& edge) {
-    chromeFrame(p, r, 9, 3);
+    chrome_frame(p, r, 9, 3);
     const QRectF inner = r.adjusted(3, 3, -3, -3);
     QLinearGradient g(inner.topLeft(), inner.bottomLeft());
     g.setColorAt(0, mix(face, Qt::white, 0.35));
@@ -50,15 +50,15 @@ void plaque(QPainter& p, const QRectF& r, const QColor& face, const QStringList&
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(inner, 6, 6);
-    outlinedLines(p, lines, inner.adjusted(5, 5, -5, -5), ink, edge, 1.6);
+    outlined_lines(p, lines, inner.adjusted(5, 5, -5, -5), ink, edge, 1.6);
     gloss(p, inner, 6, 90);
 }
 
 // The pay table printed on the glass beside the reels.
-void miniPayTable(QPainter& p, const QRectF& r) {
+void mini_pay_table(QPainter& p, const QRectF& r) {
     struct Row {
         Symbol symbol;
-        bool mixedSevens;
+        bool mixed_sevens;
         const char* amount;
     };
     // Highest win first, as the win guide lists them.
@@ -78,29 +78,29 @@ void miniPayTable(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(255, 210, 60), 2));
     p.setBrush(QColor(20, 0, 40, 170));
     p.drawPath(shape);
-    outlinedText(p, QStringLiteral("WINS"), boldFont(12), QPointF(r.center().x(), r.top() + 10),
-                 QColor(255, 225, 60), QColor(90, 0, 0), 1.2);
-    const double rowH = (r.height() - 20) / rows.size();
+    outlined_text(p, QStringLiteral("WINS"), bold_font(12), QPointF(r.center().x(), r.top() + 10),
+                  QColor(255, 225, 60), QColor(90, 0, 0), 1.2);
+    const double row_h = (r.height() - 20) / rows.size();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const double cy = r.top() + 20 + rowH * (i + 0.5);
+        const double cy = r.top() + 20 + row_h * (i + 0.5);
         const QRectF icon(r.left() + 3, cy - 11, 22, 22);
-        if (rows[i].mixedSevens) {
-            drawSymbol(p, Symbol::BlueSeven, icon.translated(-3, 0));
-            drawSymbol(p, Symbol::RedSeven, icon.translated(5, 0));
+        if (rows[i].mixed_sevens) {
+            draw_symbol(p, Symbol::BlueSeven, icon.translated(-3, 0));
+            draw_symbol(p, Symbol::RedSeven, icon.translated(5, 0));
         } else {
-            drawSymbol(p, rows[i].symbol, icon);
+            draw_symbol(p, rows[i].symbol, icon);
         }
         const QString amount = QString::fromUtf8(rows[i].amount);
-        const QFont f = fittedFont(amount, r.width() - 34, 11);
-        outlinedText(p, amount, f, QPointF(r.left() + 28 + (r.width() - 31) / 2, cy),
-                     QColor(255, 255, 255), QColor(120, 0, 60), 1.3);
+        const QFont f = fitted_font(amount, r.width() - 34, 11);
+        outlined_text(p, amount, f, QPointF(r.left() + 28 + (r.width() - 31) / 2, cy),
+                      QColor(255, 255, 255), QColor(120, 0, 60), 1.3);
     }
     p.restore();
 }
 
 } // namespace
 
-void drawBoardBack(QPainter& p, QSize size) {
+void draw_board_back(QPainter& p, QSize size) {
     const QRectF r(0, 0, size.width(), size.height());
     QLinearGradient base(r.topLeft(), r.bottomLeft());
     base.setColorAt(0.0, QColor(70, 0, 110));
@@ -110,15 +110,15 @@ void drawBoardBack(QPainter& p, QSize size) {
     p.fillRect(r, base);
 
     // Rays of light from behind the reels, warm in the middle.
-    sunburst(p, r, reelsCentre, 36, QColor(255, 200, 60, 46), QColor(255, 80, 200, 18));
-    glow(p, reelsCentre, 430, QColor(255, 150, 40), 150);
-    glow(p, reelsCentre, 260, QColor(255, 230, 120), 120);
+    sunburst(p, r, reels_centre, 36, QColor(255, 200, 60, 46), QColor(255, 80, 200, 18));
+    glow(p, reels_centre, 430, QColor(255, 150, 40), 150);
+    glow(p, reels_centre, 260, QColor(255, 230, 120), 120);
     sparkles(p, r, 70, 7);
 
     // A raised bay for the nudge column.
-    chromeFrame(p, nudgeBay, 12, 4);
+    chrome_frame(p, nudge_bay, 12, 4);
     {
-        const QRectF inner = nudgeBay.adjusted(4, 4, -4, -4);
+        const QRectF inner = nudge_bay.adjusted(4, 4, -4, -4);
         QLinearGradient g(inner.topLeft(), inner.bottomLeft());
         g.setColorAt(0, QColor(30, 0, 50));
         g.setColorAt(1, QColor(10, 0, 25));
@@ -127,24 +127,25 @@ void drawBoardBack(QPainter& p, QSize size) {
         p.drawRoundedRect(inner, 8, 8);
     }
 
-    plaque(p, gamblePlaque, QColor(220, 20, 20),
+    plaque(p, gamble_plaque, QColor(220, 20, 20),
            {QStringLiteral("HI-LO"), QStringLiteral("GAMBLE")}, QColor(255, 235, 80),
            QColor(70, 0, 0));
-    plaque(p, trailPlaque, QColor(240, 170, 0), {QStringLiteral("TRAIL"), QStringLiteral("\u25B6")},
-           QColor(255, 255, 255), QColor(140, 30, 0));
-    miniPayTable(p, payTable);
+    plaque(p, trail_plaque, QColor(240, 170, 0),
+           {QStringLiteral("TRAIL"), QStringLiteral("\u25B6")}, QColor(255, 255, 255),
+           QColor(140, 30, 0));
+    mini_pay_table(p, pay_table);
 
     // Gold rails either side of the number trail.
     {
-        QLinearGradient g(trailRail.topLeft(), trailRail.topRight());
+        QLinearGradient g(trail_rail.topLeft(), trail_rail.topRight());
         g.setColorAt(0, QColor(255, 240, 150));
         g.setColorAt(0.5, QColor(200, 130, 0));
         g.setColorAt(1, QColor(255, 220, 100));
         p.setPen(QPen(QColor(60, 30, 0), 1));
         p.setBrush(g);
-        p.drawRoundedRect(trailRail, 6, 6);
+        p.drawRoundedRect(trail_rail, 6, 6);
         p.setBrush(QColor(40, 0, 40));
-        p.drawRect(trailRail.adjusted(4, 4, -7, -4));
+        p.drawRect(trail_rail.adjusted(4, 4, -7, -4));
     }
 
     // The glass's chrome edge.
@@ -153,7 +154,7 @@ void drawBoardBack(QPainter& p, QSize size) {
     p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-void drawTitle(QPainter& p, QSize size, Banner banner) {
+void draw_title(QPainter& p, QSize size, Banner banner) {
     const QRectF r(0, 0, size.width(), size.height());
     const bool flash = banner == Banner::Flash;
     QLinearGradient bg(r.topLeft(), r.bottomLeft());
@@ -181,11 +182,11 @@ void drawTitle(QPainter& p, QSize size, Banner banner) {
     }
 
     // The name.
-    const QFont f = fittedFont(QStringLiteral("LODESTONE"), 440, 34);
+    const QFont f = fitted_font(QStringLiteral("LODESTONE"), 440, 34);
     QFont spaced = f;
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     const QPointF centre = r.center() + QPointF(-10, 0);
-    const QPainterPath name = centredText(QStringLiteral("LODESTONE"), spaced, centre);
+    const QPainterPath name = centred_text(QStringLiteral("LODESTONE"), spaced, centre);
     glow(p, centre, 260, flash ? QColor(255, 255, 200) : QColor(120, 200, 255), 70);
     QLinearGradient fill(QPointF(0, centre.y() - 18), QPointF(0, centre.y() + 18));
     if (flash) {
@@ -209,23 +210,23 @@ void drawTitle(QPainter& p, QSize size, Banner banner) {
     p.drawPath(name);
 
     // Side stars and the two promises of the machine.
-    const QColor starFill = flash ? QColor(255, 255, 255) : QColor(255, 220, 40);
-    const QColor starEdge = flash ? QColor(10, 20, 120) : QColor(120, 0, 0);
+    const QColor star_fill = flash ? QColor(255, 255, 255) : QColor(255, 220, 40);
+    const QColor star_edge = flash ? QColor(10, 20, 120) : QColor(120, 0, 0);
     for (double x : {186.0, 594.0}) {
-        p.setPen(QPen(starEdge, 2));
-        p.setBrush(starFill);
+        p.setPen(QPen(star_edge, 2));
+        p.setBrush(star_fill);
         p.drawPath(star(QPointF(x, r.center().y()), 17, 7, 5));
     }
-    outlinedLines(p, {QStringLiteral("£15"), QStringLiteral("JACKPOT")}, QRectF(40, 13, 110, 34),
-                  flash ? QColor(255, 255, 255) : QColor(255, 230, 60), starEdge, 1.8);
-    outlinedLines(p, {QStringLiteral("25p"), QStringLiteral("PLAY")}, QRectF(640, 13, 90, 34),
-                  flash ? QColor(255, 255, 255) : QColor(255, 230, 60), starEdge, 1.8);
+    outlined_lines(p, {QStringLiteral("£15"), QStringLiteral("JACKPOT")}, QRectF(40, 13, 110, 34),
+                   flash ? QColor(255, 255, 255) : QColor(255, 230, 60), star_edge, 1.8);
+    outlined_lines(p, {QStringLiteral("25p"), QStringLiteral("PLAY")}, QRectF(640, 13, 90, 34),
+                   flash ? QColor(255, 255, 255) : QColor(255, 230, 60), star_edge, 1.8);
     gloss(p, r.adjusted(0, 8, 0, 0), 0, 45);
 }
 
-void drawLedFrame(QPainter& p, QSize size) {
+void draw_led_frame(QPainter& p, QSize size) {
     const QRectF r(0, 0, size.width(), size.height());
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 10, 3);
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 10, 3);
     const QRectF plate = r.adjusted(3, 3, -3, -3);
     QLinearGradient g(plate.topLeft(), plate.bottomLeft());
     g.setColorAt(0, QColor(60, 60, 72));
@@ -240,21 +241,21 @@ void drawLedFrame(QPainter& p, QSize size) {
     p.setBrush(QColor(0, 0, 0));
     p.drawRoundedRect(window, 4, 4);
 
-    const QFont f = boldFont(9);
+    const QFont f = bold_font(9);
     const QColor ink(255, 210, 60);
-    outlinedText(p, QStringLiteral("BANK"), f, QPointF(44, 8.5), ink, QColor(0, 0, 0), 0.8);
-    outlinedText(p, QStringLiteral("WIN"), f, QPointF(r.center().x(), 8.5), ink, QColor(0, 0, 0),
-                 0.8);
-    outlinedText(p, QStringLiteral("CREDIT"), f, QPointF(r.width() - 50, 8.5), ink, QColor(0, 0, 0),
-                 0.8);
+    outlined_text(p, QStringLiteral("BANK"), f, QPointF(44, 8.5), ink, QColor(0, 0, 0), 0.8);
+    outlined_text(p, QStringLiteral("WIN"), f, QPointF(r.center().x(), 8.5), ink, QColor(0, 0, 0),
+                  0.8);
+    outlined_text(p, QStringLiteral("CREDIT"), f, QPointF(r.width() - 50, 8.5), ink,
+                  QColor(0, 0, 0), 0.8);
     for (double x : {8.0, r.width() - 8}) {
         bulb(p, QPointF(x, 8.5), 2.6, QColor(255, 60, 40), true);
     }
 }
 
-void drawTransfer(QPainter& p, QSize size) {
+void draw_transfer(QPainter& p, QSize size) {
     const QRectF r(0, 0, size.width(), size.height());
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 2);
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 5, 2);
     const QRectF face = r.adjusted(2.5, 2.5, -2.5, -2.5);
     QLinearGradient g(face.topLeft(), face.topRight());
     g.setColorAt(0, QColor(40, 160, 40));
@@ -263,17 +264,17 @@ void drawTransfer(QPainter& p, QSize size) {
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(face, 3, 3);
-    outlinedText(p, QStringLiteral("£"), boldFont(13), QPointF(r.center().x(), 11),
-                 QColor(255, 255, 255), QColor(0, 70, 0), 1.2);
+    outlined_text(p, QStringLiteral("£"), bold_font(13), QPointF(r.center().x(), 11),
+                  QColor(255, 255, 255), QColor(0, 70, 0), 1.2);
     QPolygonF arrow{{r.center().x() - 5, 20}, {r.center().x() + 5, 20}, {r.center().x(), 33}};
     p.setPen(QPen(QColor(0, 70, 0), 1.2));
     p.setBrush(QColor(255, 240, 90));
     p.drawPolygon(arrow);
 }
 
-void drawTrailHeld(QPainter& p, QSize size) {
+void draw_trail_held(QPainter& p, QSize size) {
     const QRectF r(0, 0, size.width(), size.height());
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 3);
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 3);
     const QRectF face = r.adjusted(3.5, 3.5, -3.5, -3.5);
     QLinearGradient g(face.topLeft(), face.bottomLeft());
     g.setColorAt(0, QColor(255, 250, 170));
@@ -283,12 +284,12 @@ void drawTrailHeld(QPainter& p, QSize size) {
     p.setBrush(g);
     p.drawRoundedRect(face, 5, 5);
     glow(p, face.center(), 40, QColor(255, 255, 230), 170);
-    outlinedLines(p, {QStringLiteral("TRAIL"), QStringLiteral("HELD")}, face.adjusted(6, 7, -6, -7),
-                  QColor(200, 0, 0), QColor(255, 255, 255), 1.5);
+    outlined_lines(p, {QStringLiteral("TRAIL"), QStringLiteral("HELD")},
+                   face.adjusted(6, 7, -6, -7), QColor(200, 0, 0), QColor(255, 255, 255), 1.5);
     gloss(p, face, 5, 90);
 }
 
-void drawButtonDeck(QPainter& p, QSize size) {
+void draw_button_deck(QPainter& p, QSize size) {
     const QRectF r(0, 0, size.width(), size.height());
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, QColor(90, 92, 110));
@@ -325,9 +326,9 @@ void drawButtonDeck(QPainter& p, QSize size) {
     }
 }
 
-void drawNudgeColumn(QPainter& p, QSize size, unsigned lit) {
+void draw_nudge_column(QPainter& p, QSize size, unsigned lit) {
     const QRectF r(0, 0, size.width(), size.height());
-    chromeFrame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 10, 3);
+    chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 10, 3);
     const QRectF inner = r.adjusted(3.5, 3.5, -3.5, -3.5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(22, 0, 36));
@@ -340,20 +341,20 @@ void drawNudgeColumn(QPainter& p, QSize size, unsigned lit) {
     hg.setColorAt(1, QColor(130, 0, 0));
     p.setBrush(hg);
     p.drawRoundedRect(head, 4, 4);
-    outlinedText(p, QStringLiteral("NUDGES"), fittedFont(QStringLiteral("NUDGES"), 70, 11),
-                 head.center(), QColor(255, 230, 60), QColor(60, 0, 0), 1.2);
+    outlined_text(p, QStringLiteral("NUDGES"), fitted_font(QStringLiteral("NUDGES"), 70, 11),
+                  head.center(), QColor(255, 230, 60), QColor(60, 0, 0), 1.2);
 
     // Lamps, 5 at the top down to 1 at the bottom, warming from yellow to red.
     const std::array<QColor, 5> colours{QColor(255, 230, 0), QColor(255, 180, 0),
                                         QColor(255, 130, 0), QColor(255, 80, 10),
                                         QColor(240, 20, 40)};
     const double top = head.bottom() + 5, gap = 3.5;
-    const double lampH = (inner.bottom() - 4 - top - 4 * gap) / 5;
+    const double lamp_h = (inner.bottom() - 4 - top - 4 * gap) / 5;
     for (int n = 1; n <= 5; ++n) {
         const bool on = (lit >> (n - 1)) & 1u;
         const QColor c = colours[static_cast<std::size_t>(n - 1)];
-        const QRectF lamp(inner.left() + 6, top + (5 - n) * (lampH + gap), inner.width() - 12,
-                          lampH);
+        const QRectF lamp(inner.left() + 6, top + (5 - n) * (lamp_h + gap), inner.width() - 12,
+                          lamp_h);
         QLinearGradient g(lamp.topLeft(), lamp.bottomLeft());
         if (on) {
             g.setColorAt(0, mix(c, Qt::white, 0.6));
@@ -375,16 +376,16 @@ void drawNudgeColumn(QPainter& p, QSize size, unsigned lit) {
             p.restore();
         }
         const QString digit = QString::number(n);
-        const QFont f = boldFont(lampH * 0.82);
-        outlinedText(p, digit, f, lamp.center(), on ? QColor(255, 255, 255) : c.darker(300),
-                     on ? QColor(150, 0, 0) : QColor(0, 0, 0, 150), on ? 1.8 : 1.0);
+        const QFont f = bold_font(lamp_h * 0.82);
+        outlined_text(p, digit, f, lamp.center(), on ? QColor(255, 255, 255) : c.darker(300),
+                      on ? QColor(150, 0, 0) : QColor(0, 0, 0, 150), on ? 1.8 : 1.0);
         gloss(p, lamp, 6, on ? 120 : 40);
     }
 }
 
-void drawNudgeNow(QPainter& p, QSize size, bool lit) {
-    drawButton(p, size, {QColor(255, 30, 170), {QStringLiteral("NUDGE"), QStringLiteral("NOW")}},
-               lit);
+void draw_nudge_now(QPainter& p, QSize size, bool lit) {
+    draw_button(p, size, {QColor(255, 30, 170), {QStringLiteral("NUDGE"), QStringLiteral("NOW")}},
+                lit);
 }
 
-} // namespace art
+} // namespace lodestone::art

@@ -1,4 +1,4 @@
-#include "paint.h"
+#include "paint.hpp"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -6,15 +6,15 @@
 #include <QStringList>
 #include <QtMath>
 
-namespace art {
+namespace lodestone::art {
 
-QFont boldFont(double pixelSize, bool condensed) {
+QFont bold_font(double pixel_size, bool condensed) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setBold(true);
     f.setWeight(QFont::Black);
     if (condensed) f.setStretch(QFont::Condensed);
-    f.setPixelSize(qMax(1, qRound(pixelSize)));
+    f.setPixelSize(qMax(1, qRound(pixel_size)));
     return f;
 }
 
@@ -24,41 +24,41 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                             float(lerp(a.blueF(), b.blueF())), float(lerp(a.alphaF(), b.alphaF())));
 }
 
-QColor withAlpha(QColor c, int alpha) {
+QColor with_alpha(QColor c, int alpha) {
     c.setAlpha(alpha);
     return c;
 }
 
-QPainterPath centredText(const QString& text, const QFont& font, QPointF centre) {
+QPainterPath centred_text(const QString& text, const QFont& font, QPointF centre) {
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QFontMetricsF fm(font);
     const QRectF ink = path.boundingRect();
     // Centre the ink horizontally; vertically centre the cap height on the point so that
     // words with and without descenders sit on the same line.
-    const double capTop = -fm.capHeight();
-    path.translate(centre.x() - ink.center().x(), centre.y() - capTop / 2.0);
+    const double cap_top = -fm.capHeight();
+    path.translate(centre.x() - ink.center().x(), centre.y() - cap_top / 2.0);
     return path;
 }
 
-QFont fittedFont(const QString& text, double maxWidth, double maxHeight, bool condensed) {
-    double size = maxHeight * 1.3;
+QFont fitted_font(const QString& text, double max_width, double max_height, bool condensed) {
+    double size = max_height * 1.3;
     for (; size > 6; size -= 0.5) {
-        const QFont f = boldFont(size, condensed);
+        const QFont f = bold_font(size, condensed);
         QPainterPath path;
         path.addText(0, 0, f, text);
         const QRectF ink = path.boundingRect();
-        if (ink.width() <= maxWidth && QFontMetricsF(f).capHeight() <= maxHeight) return f;
+        if (ink.width() <= max_width && QFontMetricsF(f).capHeight() <= max_height) return f;
     }
-    return boldFont(size, condensed);
+    return bold_font(size, condensed);
 }
 
-void outlinedText(QPainter& p, const QString& text, const QFont& font, QPointF centre,
-                  const QBrush& fill, const QColor& outline, double outlineWidth) {
-    const QPainterPath path = centredText(text, font, centre);
+void outlined_text(QPainter& p, const QString& text, const QFont& font, QPointF centre,
+                   const QBrush& fill, const QColor& outline, double outline_width) {
+    const QPainterPath path = centred_text(text, font, centre);
     p.save();
-    if (outlineWidth > 0) {
-        p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (outline_width > 0) {
+        p.setPen(QPen(outline, outline_width * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
@@ -68,15 +68,15 @@ void outlinedText(QPainter& p, const QString& text, const QFont& font, QPointF c
     p.restore();
 }
 
-void outlinedLines(QPainter& p, const QStringList& lines, const QRectF& box, const QBrush& fill,
-                   const QColor& outline, double outlineWidth, bool condensed, bool uniform) {
+void outlined_lines(QPainter& p, const QStringList& lines, const QRectF& box, const QBrush& fill,
+                    const QColor& outline, double outline_width, bool condensed, bool uniform) {
     if (lines.isEmpty()) return;
     const double n = lines.size();
-    const double gapRatio = 0.45; // gap between lines, as a share of the cap height
-    const double capLimit = (box.height() - 2 * outlineWidth) / (n + (n - 1) * gapRatio);
+    const double gap_ratio = 0.45; // gap between lines, as a share of the cap height
+    const double cap_limit = (box.height() - 2 * outline_width) / (n + (n - 1) * gap_ratio);
     QList<QFont> fonts;
     for (const QString& line : lines)
-        fonts.append(fittedFont(line, box.width() - 2 * outlineWidth, capLimit, condensed));
+        fonts.append(fitted_font(line, box.width() - 2 * outline_width, cap_limit, condensed));
     if (uniform) {
         QFont smallest = fonts.first();
         for (const QFont& f : fonts)
@@ -90,12 +90,12 @@ void outlinedLines(QPainter& p, const QStringList& lines, const QRectF& box, con
         caps.append(QFontMetricsF(f).capHeight());
         block += caps.last();
     }
-    const double gap = block / n * gapRatio;
+    const double gap = block / n * gap_ratio;
     block += gap * (n - 1);
     double y = box.center().y() - block / 2;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        outlinedText(p, lines[i], fonts[i], QPointF(box.center().x(), y + caps[i] / 2), fill,
-                     outline, outlineWidth);
+        outlined_text(p, lines[i], fonts[i], QPointF(box.center().x(), y + caps[i] / 2), fill,
+                      outline, outline_width);
         y += caps[i] + gap;
     }
 }
@@ -116,7 +116,7 @@ void gloss(QPainter& p, const QRectF& face, double radius, int alpha) {
     p.restore();
 }
 
-void chromeFrame(QPainter& p, const QRectF& outer, double radius, double width) {
+void chrome_frame(QPainter& p, const QRectF& outer, double radius, double width) {
     p.save();
     QPainterPath ring;
     ring.addRoundedRect(outer, radius, radius);
@@ -176,9 +176,9 @@ QPainterPath star(QPointF centre, double outer, double inner, int points, double
 void glow(QPainter& p, QPointF centre, double radius, const QColor& colour, int alpha) {
     p.save();
     QRadialGradient g(centre, radius);
-    g.setColorAt(0.0, withAlpha(colour, alpha));
-    g.setColorAt(0.5, withAlpha(colour, alpha / 3));
-    g.setColorAt(1.0, withAlpha(colour, 0));
+    g.setColorAt(0.0, with_alpha(colour, alpha));
+    g.setColorAt(0.5, with_alpha(colour, alpha / 3));
+    g.setColorAt(1.0, with_alpha(colour, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(centre, radius, radius);
@@ -205,4 +205,4 @@ void sunburst(QPainter& p, const QRectF& box, QPointF centre, int rays, const QC
     p.restore();
 }
 
-} // namespace art
+} // namespace lodestone::art

@@ -1,7 +1,7 @@
-#include "reels.h"
+#include "reels.hpp"
 
-#include "paint.h"
-#include "symbols.h"
+#include "paint.hpp"
+#include "symbols.hpp"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -9,12 +9,12 @@
 #include <array>
 #include <vector>
 
-namespace art {
+namespace lodestone::art {
 namespace {
 
 struct Stop {
     Symbol symbol;
-    int trailSteps; // the "+n" mark printed beside the symbol, 0 for none
+    int trail_steps; // the "+n" mark printed beside the symbol, 0 for none
 };
 
 // The strip shared by all three reels, stop 1 at the top.
@@ -37,13 +37,13 @@ constexpr std::array<Stop, 16> strip{{
     {Symbol::Cherry, 0},    // 16: this cherry moves no trail
 }};
 
-const Stop& stopAt(int stop) {
+const Stop& stop_at(int stop) {
     const int i = ((stop - 1) % 16 + 16) % 16;
     return strip[static_cast<std::size_t>(i)];
 }
 
 // The cream face of the reel band, darker towards the top and bottom where it curves away.
-void reelFace(QPainter& p, const QRectF& r) {
+void reel_face(QPainter& p, const QRectF& r) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, QColor(150, 138, 110));
     g.setColorAt(0.1, QColor(222, 212, 186));
@@ -56,7 +56,7 @@ void reelFace(QPainter& p, const QRectF& r) {
 }
 
 // Shading laid over the symbols: the band's curve, its edges and the glass in front of it.
-void reelCurve(QPainter& p, const QRectF& r) {
+void reel_curve(QPainter& p, const QRectF& r) {
     QLinearGradient v(r.topLeft(), r.bottomLeft());
     v.setColorAt(0.0, QColor(20, 10, 0, 190));
     v.setColorAt(0.12, QColor(20, 10, 0, 70));
@@ -82,7 +82,7 @@ void reelCurve(QPainter& p, const QRectF& r) {
 }
 
 // Red pointers at both sides marking the win line.
-void winLine(QPainter& p, const QRectF& r) {
+void win_line(QPainter& p, const QRectF& r) {
     const double y = r.center().y();
     p.save();
     p.setPen(QPen(QColor(220, 0, 0, 110), 2));
@@ -98,18 +98,18 @@ void winLine(QPainter& p, const QRectF& r) {
 
 // One row of the window: the symbol and its trail mark. squash < 1 for the rows above and
 // below the line, which the curve of the reel foreshortens.
-void symbolRow(QPainter& p, const Stop& stop, double centreY, double squash, double width) {
+void symbol_row(QPainter& p, const Stop& stop, double centre_y, double squash, double width) {
     const double size = 86;
     const double cx = width * 0.42;
-    drawSymbol(p, stop.symbol,
-               QRectF(cx - size / 2, centreY - size * squash / 2, size, size * squash));
-    if (stop.trailSteps > 0)
-        drawTrailMark(p, QPointF(width - 17, centreY - 24 * squash), 14, stop.trailSteps);
+    draw_symbol(p, stop.symbol,
+                QRectF(cx - size / 2, centre_y - size * squash / 2, size, size * squash));
+    if (stop.trail_steps > 0)
+        draw_trail_mark(p, QPointF(width - 17, centre_y - 24 * squash), 14, stop.trail_steps);
 }
 
 // Box blur of each column of the image, the way the band smears while it races past.
 // Works on premultiplied pixels so that colours do not darken at the symbols' edges.
-QImage verticalBlur(const QImage& src, int radius) {
+QImage vertical_blur(const QImage& src, int radius) {
     QImage in = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(in.size(), QImage::Format_ARGB32_Premultiplied);
     const int w = in.width(), h = in.height();
@@ -148,18 +148,18 @@ void intensify(QImage& image, double gain) {
 
 } // namespace
 
-void drawReelWindow(QPainter& p, QSize size, int stop) {
+void draw_reel_window(QPainter& p, QSize size, int stop) {
     const QRectF r(0, 0, size.width(), size.height());
     const double row = r.height() / 3;
-    reelFace(p, r);
-    symbolRow(p, stopAt(stop - 1), row * 0.5 + 4, 0.8, r.width());
-    symbolRow(p, stopAt(stop), row * 1.5, 1.0, r.width());
-    symbolRow(p, stopAt(stop + 1), row * 2.5 - 4, 0.8, r.width());
-    reelCurve(p, r);
-    winLine(p, r);
+    reel_face(p, r);
+    symbol_row(p, stop_at(stop - 1), row * 0.5 + 4, 0.8, r.width());
+    symbol_row(p, stop_at(stop), row * 1.5, 1.0, r.width());
+    symbol_row(p, stop_at(stop + 1), row * 2.5 - 4, 0.8, r.width());
+    reel_curve(p, r);
+    win_line(p, r);
 }
 
-void drawReelBlur(QPainter& p, QSize size, int phase) {
+void draw_reel_blur(QPainter& p, QSize size, int phase) {
     // Paint a run of the strip well past both edges, smear it downwards, and keep the middle.
     const double row = size.height() / 3.0;
     const int margin = 80;
@@ -171,38 +171,38 @@ void drawReelBlur(QPainter& p, QSize size, int phase) {
         const int first = 1 + 4 * (phase - 1);
         const double offset = (phase - 1) * row * 0.27;
         for (int i = -1; i < 6; ++i) {
-            const Stop& s = stopAt(first + i);
+            const Stop& s = stop_at(first + i);
             const double cy = margin + row * (i + 0.5) + offset;
-            drawSymbol(bp, s.symbol, QRectF(size.width() * 0.42 - 43, cy - 43, 86, 86));
+            draw_symbol(bp, s.symbol, QRectF(size.width() * 0.42 - 43, cy - 43, 86, 86));
         }
     }
-    QImage smeared = verticalBlur(verticalBlur(verticalBlur(band, 30), 20), 10);
+    QImage smeared = vertical_blur(vertical_blur(vertical_blur(band, 30), 20), 10);
     intensify(smeared, 1.8);
 
     const QRectF r(0, 0, size.width(), size.height());
-    reelFace(p, r);
+    reel_face(p, r);
     p.drawImage(QPointF(0, -margin), smeared);
 
     // Fine streaks in the symbols' colours, different in each phase.
-    const std::array<Symbol, 5> streakColours{Symbol::Cherry, Symbol::Bell, Symbol::BlueSeven,
-                                              Symbol::Melon, Symbol::Bar};
+    const std::array<Symbol, 5> streak_colours{Symbol::Cherry, Symbol::Bell, Symbol::BlueSeven,
+                                               Symbol::Melon, Symbol::Bar};
     for (int i = 0; i < 9; ++i) {
         const int k = (i * 7 + phase * 3) % 13;
         const double x = 14 + k * 9.0;
         const double y0 = ((i * 53 + phase * 71) % 240) - 40.0;
         const double len = 80 + ((i * 37 + phase * 29) % 120);
         QLinearGradient g(QPointF(x, y0), QPointF(x, y0 + len));
-        const QColor c = symbolColour(streakColours[static_cast<std::size_t>((i + phase) % 5)]);
-        g.setColorAt(0, withAlpha(c, 0));
-        g.setColorAt(0.5, withAlpha(c, 110));
-        g.setColorAt(1, withAlpha(c, 0));
+        const QColor c = symbol_colour(streak_colours[static_cast<std::size_t>((i + phase) % 5)]);
+        g.setColorAt(0, with_alpha(c, 0));
+        g.setColorAt(0.5, with_alpha(c, 110));
+        g.setColorAt(1, with_alpha(c, 0));
         p.fillRect(QRectF(x, y0, 2.5, len), g);
     }
-    reelCurve(p, r);
-    winLine(p, r);
+    reel_curve(p, r);
+    win_line(p, r);
 }
 
-void drawReelStrip(QPainter& p, QSize size) {
+void draw_reel_strip(QPainter& p, QSize size) {
     const QRectF r(0, 0, size.width(), size.height());
     QLinearGradient g(r.topLeft(), r.topRight());
     g.setColorAt(0.0, QColor(215, 205, 180));
@@ -215,16 +215,16 @@ void drawReelStrip(QPainter& p, QSize size) {
 
     // Centre of each stop, matching the frames of the reel guide window (strip top at 15,
     // frames 41 high).
-    constexpr std::array<int, 16> frameTop{17,  50,  83,  115, 148, 182, 213, 245,
-                                           276, 310, 344, 376, 405, 436, 467, 502};
+    constexpr std::array<int, 16> frame_top{17,  50,  83,  115, 148, 182, 213, 245,
+                                            276, 310, 344, 376, 405, 436, 467, 502};
     for (int i = 0; i < 16; ++i) {
-        const double cy = frameTop[static_cast<std::size_t>(i)] - 15 + 20.5;
+        const double cy = frame_top[static_cast<std::size_t>(i)] - 15 + 20.5;
         const Stop& s = strip[static_cast<std::size_t>(i)];
-        drawSymbol(p, s.symbol, QRectF(2, cy - 14, 30, 28));
-        if (s.trailSteps > 0) drawTrailMark(p, QPointF(r.width() - 9.5, cy), 8.5, s.trailSteps);
+        draw_symbol(p, s.symbol, QRectF(2, cy - 14, 30, 28));
+        if (s.trail_steps > 0) draw_trail_mark(p, QPointF(r.width() - 9.5, cy), 8.5, s.trail_steps);
         if (i < 15) {
-            const double sep = (frameTop[static_cast<std::size_t>(i)] +
-                                frameTop[static_cast<std::size_t>(i + 1)]) /
+            const double sep = (frame_top[static_cast<std::size_t>(i)] +
+                                frame_top[static_cast<std::size_t>(i + 1)]) /
                                    2.0 -
                                15 + 20.5;
             p.setPen(QPen(QColor(190, 175, 145), 1, Qt::DotLine));
@@ -233,4 +233,4 @@ void drawReelStrip(QPainter& p, QSize size) {
     }
 }
 
-} // namespace art
+} // namespace lodestone::art

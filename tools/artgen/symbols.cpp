@@ -1,6 +1,6 @@
-#include "symbols.h"
+#include "symbols.hpp"
 
-#include "paint.h"
+#include "paint.hpp"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -9,12 +9,12 @@
 
 #include <cmath>
 
-namespace art {
+namespace lodestone::art {
 namespace {
 
 // Every symbol is drawn in a 100 x 100 design square; the caller's box is mapped onto it.
 
-void cherryBall(QPainter& p, QPointF c, double r) {
+void cherry_ball(QPainter& p, QPointF c, double r) {
     QRadialGradient g(c + QPointF(-r * 0.35, -r * 0.4), r * 1.35);
     g.setColorAt(0.0, QColor(255, 170, 170));
     g.setColorAt(0.18, QColor(250, 60, 60));
@@ -56,8 +56,8 @@ void cherry(QPainter& p) {
     p.setPen(QPen(QColor(20, 80, 10), 1.4));
     p.drawLine(QPointF(62, 12), QPointF(92, 10));
 
-    cherryBall(p, QPointF(30, 72), 21);
-    cherryBall(p, QPointF(69, 76), 21);
+    cherry_ball(p, QPointF(30, 72), 21);
+    cherry_ball(p, QPointF(69, 76), 21);
 }
 
 void bell(QPainter& p) {
@@ -132,9 +132,9 @@ void pound(QPainter& p) {
     p.setBrush(face);
     p.drawEllipse(c, 37, 37);
 
-    const QFont f = boldFont(60);
+    const QFont f = bold_font(60);
     // Embossed sign: a light edge below right, the dark sign on top.
-    const QPainterPath sign = centredText(QStringLiteral("£"), f, QPointF(50, 52));
+    const QPainterPath sign = centred_text(QStringLiteral("£"), f, QPointF(50, 52));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 250, 210));
     p.drawPath(sign.translated(1.6, 1.6));
@@ -149,7 +149,7 @@ void pound(QPainter& p) {
 }
 
 void seven(QPainter& p, bool red) {
-    QFont f = boldFont(100);
+    QFont f = bold_font(100);
     QPainterPath path;
     path.addText(0, 0, f, QStringLiteral("7"));
     // Lean the seven forward like a printed reel seven, then fit it to the square.
@@ -210,9 +210,9 @@ void bar(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(black);
     p.drawRoundedRect(inner, 5, 5);
-    const QFont f = fittedFont(QStringLiteral("BAR"), inner.width() - 10, inner.height() - 12);
-    outlinedText(p, QStringLiteral("BAR"), f, inner.center(), QColor(255, 255, 255),
-                 QColor(200, 20, 20), 1.2);
+    const QFont f = fitted_font(QStringLiteral("BAR"), inner.width() - 10, inner.height() - 12);
+    outlined_text(p, QStringLiteral("BAR"), f, inner.center(), QColor(255, 255, 255),
+                  QColor(200, 20, 20), 1.2);
     gloss(p, inner, 5, 70);
 }
 
@@ -255,7 +255,7 @@ void melon(QPainter& p) {
 
 } // namespace
 
-void drawSymbol(QPainter& p, Symbol symbol, const QRectF& box) {
+void draw_symbol(QPainter& p, Symbol symbol, const QRectF& box) {
     p.save();
     const double s = qMin(box.width(), box.height()) / 100.0;
     p.translate(box.center().x() - 50 * s, box.center().y() - 50 * s);
@@ -293,7 +293,7 @@ void drawSymbol(QPainter& p, Symbol symbol, const QRectF& box) {
     p.restore();
 }
 
-QColor symbolColour(Symbol symbol) {
+QColor symbol_colour(Symbol symbol) {
     switch (symbol) {
     case Symbol::Cherry:
         return QColor(215, 20, 30);
@@ -313,7 +313,7 @@ QColor symbolColour(Symbol symbol) {
     return Qt::gray;
 }
 
-void drawTrailMark(QPainter& p, QPointF centre, double radius, int steps) {
+void draw_trail_mark(QPainter& p, QPointF centre, double radius, int steps) {
     p.save();
     QRadialGradient g(centre + QPointF(-radius * 0.3, -radius * 0.4), radius * 1.3);
     g.setColorAt(0, QColor(255, 150, 60));
@@ -323,9 +323,9 @@ void drawTrailMark(QPainter& p, QPointF centre, double radius, int steps) {
     p.setBrush(g);
     p.drawEllipse(centre, radius, radius);
     const QString text = QStringLiteral("+%1").arg(steps);
-    const QFont f = fittedFont(text, radius * 1.55, radius * 0.85);
-    outlinedText(p, text, f, centre, QColor(255, 255, 255), QColor(90, 0, 0), radius * 0.08);
+    const QFont f = fitted_font(text, radius * 1.55, radius * 0.85);
+    outlined_text(p, text, f, centre, QColor(255, 255, 255), QColor(90, 0, 0), radius * 0.08);
     p.restore();
 }
 
-} // namespace art
+} // namespace lodestone::art

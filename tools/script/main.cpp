@@ -73,9 +73,9 @@ std::string line_of(const std::string& content, int number) {
             --shared->depth;
         }
     };
-    const Outcome outcome = run_scenario(content, folder, watch, [](const std::string& line) {
-        std::printf("%s\n", line.c_str());
-    });
+    const Outcome outcome = run_scenario(
+        content, folder, watch, [](const std::string& line) { std::printf("%s\n", line.c_str()); },
+        path);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     if (outcome.passed)
@@ -148,8 +148,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: lodestone-script FILE...\n");
         return 2;
     }
+    // A folder opens like a file and reads as nothing: it would pass with no checks. A
+    // FIFO or a device would be read without end.
+    for (int i = 1; i < argc; ++i) {
+        std::error_code error;
+        const auto status = std::filesystem::status(argv[i], error);
+        const char* problem =
+            std::filesystem::is_directory(status) ? "is a folder"
+            : std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
+                ? "is not a regular file"
+                : nullptr;
+        if (problem) {
+            std::fprintf(stderr,
+                         "lodestone-script: %s %s, not a scenario file\n"
+                         "usage: lodestone-script FILE...\n",
+                         argv[i], problem);
+            return 2;
+        }
+    }
     int passed = 0, failed = 0;
-    for (int i = 1; i < argc; ++i) (run_file(argv[i]) ? passed : failed)++;
+    for (int i = 1; i < argc; ++i)
+        (run_file(argv[i]) ? passed : failed)++;
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }

@@ -1,12 +1,15 @@
 #include "scenario.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -62,9 +65,18 @@ class Runner {
         : folder_(std::move(folder)), watch_(watch), out_(std::move(out)) {
         machine_ = std::make_unique<Machine>(platform_, random_, folder_);
         machine_->loop.set_handler_observer(watch_.on_handler);
+        machine_->loop.set_unhandled_tick_observer([this](TimerId t) {
+            if (unhandled_.empty() && !started_here_.count(t.index))
+                unhandled_ = loop().board(t) + "." + loop().name(t);
+        });
     }
 
     void run_line(const std::vector<Word>& w);
+    // A running timer that ticks with nothing to run is a fault of the machine.
+    void check_ticks() {
+        if (!unhandled_.empty())
+            throw Failure("the timer " + unhandled_ + " ticked with no handler");
+    }
     bool in_file() const { return !file_name_.empty(); }
     void file_line(const std::string& raw) { file_content_ += raw + "\r\n"; }
     void finish_file() {
@@ -95,6 +107,7 @@ class Runner {
     void after_event() {
         if (!platform_.unanswered.empty())
             throw Failure("a Yes/No message box had no queued answer: " + platform_.unanswered);
+        check_ticks();
     }
     Millis millis(const std::string& text) {
         const auto n = parse_number(text);
@@ -103,13 +116,15 @@ class Runner {
     }
     void advance(Millis ms) {
         const Millis until = loop().now() + ms;
-        while (loop().step_until(until)) after_event();
+        while (loop().step_until(until))
+            after_event();
         loop().advance_to(until);
     }
     Value read(const std::string& name);
     bool holds(const Check& c);
     std::string describe(const Check& c);
     void boot();
+    void note_started_here(const std::string& name);
     void dump(Board& b);
     void write_file(const std::string& name, const std::string& content);
     std::string read_file_line(const std::string& name, int line, bool count);
@@ -123,7 +138,21 @@ class Runner {
     Millis boot_time_ = 0;
     bool booted_ = false;
     std::string file_name_, file_content_;
+    std::string unhandled_; // the first timer that ticked with no handler
+    // Timers the file itself switched on with `set BOARD.TIMER.enabled`: it may run one whose
+    // game the machine does not have yet to see what the rest of the board does meanwhile.
+    std::set<int> started_here_;
 };
+
+void Runner::note_started_here(const std::string& name) {
+    const std::string l = lower(name);
+    const auto first = l.find('.');
+    const auto last = l.rfind('.');
+    if (first == std::string::npos || first == last || l.substr(last + 1) != "enabled") return;
+    if (Board* b = m().registry.board(l.substr(0, first)))
+        if (const TimerId t = b->find_timer(l.substr(first + 1, last - first - 1)); t.valid())
+            started_here_.insert(t.index);
+}
 
 void Runner::write_file(const std::string& name, const std::string& content) {
     std::ofstream f(folder_ + "/" + name, std::ios::binary | std::ios::trunc);
@@ -166,13 +195,13 @@ void Runner::dump(Board& b) {
         std::ostringstream line;
         line << "  " << b.name() << "." << e->name() << ": picture=" << e->picture()
              << " enabled=" << (e->enabled() ? "true" : "false")
-             << " visible=" << (e->visible() ? "true" : "false") << " caption=\""
-             << e->caption() << "\"";
+             << " visible=" << (e->visible() ? "true" : "false") << " caption=\"" << e->caption()
+             << "\"";
         out_(line.str());
     }
     for (const BoardTimer& t : b.timers())
-        out_("  " + b.name() + "." + t.design->name + ": enabled=" +
-             (loop().running(t.id) ? "true" : "false") +
+        out_("  " + b.name() + "." + t.design->name +
+             ": enabled=" + (loop().running(t.id) ? "true" : "false") +
              " interval=" + std::to_string(loop().interval(t.id)));
 }
 
@@ -185,12 +214,12 @@ Value Runner::read(const std::string& raw) {
         const auto it = platform_.played.find(file);
         return Value::of_number(it == platform_.played.end() ? 0 : it->second);
     }
-    if (l == "music")
-        return Value::of_text(platform_.music.empty() ? "" : platform_.music.back());
+    if (l == "music") return Value::of_text(platform_.music.empty() ? "" : platform_.music.back());
     if (l == "musiccount") return Value::of_number(static_cast<double>(platform_.music.size()));
     if (l == "dialogs") return Value::of_number(static_cast<double>(platform_.dialogs.size()));
     if (l.rfind("dialog.", 0) == 0) {
-        const DialogRecord d = platform_.dialogs.empty() ? DialogRecord{} : platform_.dialogs.back();
+        const DialogRecord d =
+            platform_.dialogs.empty() ? DialogRecord{} : platform_.dialogs.back();
         const std::string field = l.substr(7);
         const bool none = platform_.dialogs.empty();
         if (field == "title") return Value::of_text(d.title);
@@ -278,8 +307,7 @@ bool Runner::holds(const Check& c) {
 
 std::string Runner::describe(const Check& c) {
     const Value got = read(c.name);
-    const std::string shown =
-        got.type == Value::Type::text ? "\"" + got.text + "\"" : got.str();
+    const std::string shown = got.type == Value::Type::text ? "\"" + got.text + "\"" : got.str();
     const std::string want = c.value_quoted ? "\"" + c.value + "\"" : c.value;
     return "expected " + c.name + " " + c.op + " " + want + ", got " + shown;
 }
@@ -313,7 +341,8 @@ void Runner::run_line(const std::vector<Word>& w) {
         if (w.size() < 2) throw Failure("usage: draw R ...");
         for (std::size_t i = 1; i < w.size(); ++i) {
             const auto r = parse_number(w[i].text);
-            if (!r || *r < 0 || *r >= 1) throw Failure("a draw must lie in [0, 1), not " + w[i].text);
+            if (!r || *r < 0 || *r >= 1)
+                throw Failure("a draw must lie in [0, 1), not " + w[i].text);
             random_.queue(*r);
         }
     } else if (cmd == "answer") {
@@ -376,7 +405,8 @@ void Runner::run_line(const std::vector<Word>& w) {
         if (w.size() < 5 || lower(w[w.size() - 2].text) != "within")
             throw Failure("usage: until EXPR within MS");
         std::string error;
-        const auto check = parse_check(rest_text(1).substr(0, rest_text(1).rfind(" within ")), error);
+        const auto check =
+            parse_check(rest_text(1).substr(0, rest_text(1).rfind(" within ")), error);
         if (!check) throw Failure(error);
         const Millis deadline = loop().now() + millis(w.back().text);
         ++checks;
@@ -399,6 +429,7 @@ void Runner::run_line(const std::vector<Word>& w) {
         }
         if (const std::string error = binding->set(in); !error.empty())
             throw Failure("bad value for " + w[1].text + ": " + error);
+        note_started_here(w[1].text);
     } else if (cmd == "expect") {
         std::string error;
         const auto check = parse_check(rest_text(1), error);
@@ -419,9 +450,19 @@ void Runner::run_line(const std::vector<Word>& w) {
         const Millis ms = millis(w[1].text);
         loop().run_event([ms] {
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-            while (std::chrono::steady_clock::now() < until) {
-            }
+            while (std::chrono::steady_clock::now() < until) {}
         });
+    } else if (cmd == "debug-unhandle") {
+        // Takes a timer's handler away: how the driver's own tests show that a running timer
+        // with nothing to run fails the file.
+        need(w, 2, "debug-unhandle BOARD.TIMER");
+        const auto dot = w[1].text.find('.');
+        const TimerId t =
+            dot == std::string::npos
+                ? TimerId{}
+                : board(w[1].text.substr(0, dot)).find_timer(w[1].text.substr(dot + 1));
+        if (!t.valid()) throw Failure("unknown timer " + w[1].text);
+        loop().set_handler(t, {});
     } else if (cmd == "mark") {
         need(w, 1, "mark");
         platform_.mark();
@@ -481,7 +522,8 @@ std::vector<Word> split_words(const std::string& line, std::string& error) {
             bool closed = false;
             while (i < line.size()) {
                 const char c = line[i];
-                if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                if (c == '\\' && i + 1 < line.size() &&
+                    (line[i + 1] == '"' || line[i + 1] == '\\')) {
                     w.text += line[i + 1];
                     i += 2;
                 } else if (c == '"') {
@@ -539,13 +581,18 @@ std::optional<Check> parse_check(const std::string& text, std::string& error) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (in_quote) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_quote = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_quote = false;
             continue;
         }
-        if (c == '"') in_quote = true;
-        else if (c == '(') ++depth;
-        else if (c == ')') --depth;
+        if (c == '"')
+            in_quote = true;
+        else if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
         else if (depth == 0 && (c == '=' || c == '!' || c == '<' || c == '>')) {
             std::string op(1, c);
             if (i + 1 < text.size() && text[i + 1] == '=') op += '=';
@@ -578,10 +625,35 @@ std::optional<Check> parse_check(const std::string& text, std::string& error) {
     return std::nullopt;
 }
 
-Outcome run_scenario(const std::string& content, const std::string& folder, const Watch& watch,
-                     std::function<void(const std::string&)> out) {
-    Outcome outcome;
-    Runner runner(folder, watch, out);
+namespace {
+
+// Includes deeper than this are a runaway (a file that includes itself under another name).
+constexpr int max_include_depth = 16;
+
+// Where a run of lines failed: the line, its text and what went wrong.
+struct Stop {
+    int line = 0;
+    std::string text, message;
+};
+
+std::string read_whole(const std::filesystem::path& path) {
+    // A device or a pipe could be read for ever: only plain files are scenario lines.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        throw Failure(path.string() + " is not a plain file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Failure("cannot read " + path.string());
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+// Runs the lines of one file on the runner. `path` is the file's own path (empty for text
+// that comes from no file); `open` holds the files being run, outermost first. Only the
+// outermost file reports its lines to the watch.
+std::optional<Stop> run_lines(Runner& runner, const std::string& content,
+                              const std::filesystem::path& path,
+                              std::vector<std::filesystem::path>& open, const Watch& watch) {
     std::istringstream lines(content);
     std::string raw;
     int number = 0;
@@ -589,7 +661,7 @@ Outcome run_scenario(const std::string& content, const std::string& folder, cons
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         const std::string t = trim(raw);
-        if (watch.on_line) watch.on_line(number);
+        if (open.size() == 1 && watch.on_line) watch.on_line(number);
         try {
             if (runner.in_file()) {
                 if (lower(t) == "end")
@@ -602,24 +674,62 @@ Outcome run_scenario(const std::string& content, const std::string& folder, cons
             std::string error;
             const auto words = split_words(t, error);
             if (!error.empty()) throw Failure(error);
+            if (lower(words[0].text) == "include") {
+                if (words.size() != 2) throw Failure("usage: include FILE");
+                const std::filesystem::path inner =
+                    (path.parent_path() / words[1].text).lexically_normal();
+                std::error_code ec;
+                const std::filesystem::path key = std::filesystem::weakly_canonical(inner, ec);
+                for (const auto& p : open)
+                    if (p == (ec ? inner : key))
+                        throw Failure("include cycle: " + inner.string() + " is already running");
+                if (static_cast<int>(open.size()) > max_include_depth)
+                    throw Failure("includes nest deeper than " + std::to_string(max_include_depth));
+                const std::string text = read_whole(inner);
+                open.push_back(ec ? inner : key);
+                const auto stop = run_lines(runner, text, inner, open, watch);
+                open.pop_back();
+                if (stop)
+                    throw Failure(inner.string() + ":" + std::to_string(stop->line) + ": " +
+                                  stop->text + ": " + stop->message);
+                continue;
+            }
             runner.run_line(words);
+            runner.check_ticks();
         } catch (const std::exception& e) {
-            outcome.line = number;
-            outcome.line_text = t;
-            outcome.message = e.what();
-            outcome.checks = runner.checks;
-            return outcome;
+            return Stop{number, t, e.what()};
         }
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+Outcome run_scenario(const std::string& content, const std::string& folder, const Watch& watch,
+                     std::function<void(const std::string&)> out, const std::string& path) {
+    Outcome outcome;
+    Runner runner(folder, watch, out);
+    std::vector<std::filesystem::path> open;
+    std::error_code ec;
+    const std::filesystem::path self =
+        path.empty() ? std::filesystem::path() : std::filesystem::weakly_canonical(path, ec);
+    open.push_back(ec ? std::filesystem::path(path) : self);
+    const auto stop = run_lines(runner, content, path, open, watch);
+    outcome.checks = runner.checks;
+    if (stop) {
+        outcome.line = stop->line;
+        outcome.line_text = stop->text;
+        outcome.message = stop->message;
+        return outcome;
+    }
     if (runner.in_file()) {
-        outcome.line = number;
+        outcome.line = static_cast<int>(std::count(content.begin(), content.end(), '\n')) +
+                       (content.empty() || content.back() == '\n' ? 0 : 1);
         outcome.line_text = "";
         outcome.message = "a file block has no end";
-        outcome.checks = runner.checks;
         return outcome;
     }
     outcome.passed = true;
-    outcome.checks = runner.checks;
     return outcome;
 }
 

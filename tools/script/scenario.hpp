@@ -38,14 +38,15 @@ struct Watch {
 struct Outcome {
     bool passed = false;
     int checks = 0;
-    int line = 0;              // the failing line
-    std::string line_text;     // its text
-    std::string message;       // "expected ..., got ..." or the error
+    int line = 0;          // the failing line
+    std::string line_text; // its text
+    std::string message;   // "expected ..., got ..." or the error
 };
 
 // Runs one scenario file's content in a fresh machine whose program folder is `folder`.
-// Lines printed by `print` and `dump` go to `out`.
+// Lines printed by `print` and `dump` go to `out`. `path` is the file the content came
+// from: `include` reads its files relative to it (to the working folder when empty).
 Outcome run_scenario(const std::string& content, const std::string& folder, const Watch& watch,
-                     std::function<void(const std::string&)> out);
+                     std::function<void(const std::string&)> out, const std::string& path = "");
 
 } // namespace lodestone::script

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <unordered_set>
 
@@ -13,8 +14,8 @@ namespace lodestone::soak {
 namespace {
 
 // Every money value of the machine. `ledger` values change only through the accounting
-// events; the others are also set by the rules that award and pay (win_amount, last_win)
-// or recomputed from the totals (payout_percent).
+// events; the others are also set by the rules that pay (last_win) or recomputed from the
+// totals (payout_percent).
 struct MoneyValue {
     const char* name;
     float (*get)(const Machine&);
@@ -24,7 +25,7 @@ struct MoneyValue {
 constexpr std::array<MoneyValue, money_count> money_values{{
     {"credits",         [](const Machine& m) { return m.main.v.credits; },         true},
     {"bank",            [](const Machine& m) { return m.state.bank; },             true},
-    {"win_amount",      [](const Machine& m) { return m.state.win_amount; },       false},
+    {"win_amount",      [](const Machine& m) { return m.state.win_amount; },       true},
     {"last_win",        [](const Machine& m) { return m.state.last_win; },         false},
     {"money_in",        [](const Machine& m) { return m.state.money_in; },         true},
     {"money_out",       [](const Machine& m) { return m.state.money_out; },        true},
@@ -70,6 +71,22 @@ long pence(float f) {
     return std::lround(static_cast<double>(f) * 100.0);
 }
 
+// The money the player has in the machine: credits, bank and the win not yet paid.
+long held(const Money& m) {
+    return pence(m[credits]) + pence(m[bank]) + pence(m[win_amount]);
+}
+
+// A win above this is still being paid: what is left below a 20p step stays unpaid until
+// the next play's reset.
+constexpr long unpaid_remainder_pence = 15;
+
+std::string pounds(long p) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%ld.%02ld", p < 0 ? "-" : "", std::labs(p) / 100,
+                  std::labs(p) % 100);
+    return text;
+}
+
 const char* entry_name(Entry e) {
     switch (e) {
     case Entry::stake:
@@ -88,6 +105,10 @@ const char* entry_name(Entry e) {
         return "the exit with a high score";
     case Entry::repeat_stake:
         return "the stake of a repeat chance";
+    case Entry::award:
+        return "the award of a win";
+    case Entry::play_reset:
+        return "the reset of a paid play";
     }
     return "an accounting event";
 }
@@ -99,7 +120,12 @@ const std::unordered_set<std::string_view>& image_library() {
 
 } // namespace
 
-Checks::Checks(Machine& m, const Limits& limits) : m_(m), limits_(limits) {}
+Checks::Checks(Machine& m, const Limits& limits) : m_(m), limits_(limits) {
+    // A running timer with nothing to run ticks for ever and does nothing.
+    m_.loop.set_unhandled_tick_observer([this](TimerId t) {
+        fail("timer-handlers", m_.loop.board(t) + "." + m_.loop.name(t) + " ticked with no handler");
+    });
+}
 
 Money Checks::read() const {
     Money money{};
@@ -122,6 +148,7 @@ void Checks::baseline() {
     boards_ = m_.registry.boards();
     checked_revision_.clear();
     transferring_ = false;
+    play_open_ = false;
 }
 
 void Checks::before_event(Millis at) {
@@ -156,6 +183,7 @@ void Checks::check_entry(Entry entry) {
                             number(a[i]) + " (from " + number(b[i]) + "), not " + number(want));
     };
     const auto kept = [&](const char* check, std::size_t i) { expect(check, i, b[i]); };
+    check_balance(entry);
     switch (entry) {
     case Entry::stake:
         ++stakes_;
@@ -178,7 +206,9 @@ void Checks::check_entry(Entry entry) {
         ++pay_steps_;
         expect("pay-step", bank, b[bank] + 0.20f);
         expect("pay-step", money_out, b[money_out] + 0.20f);
-        expect("pay-step", win_amount, b[win_amount] - 0.20f);
+        // A step that leaves less than a penny leaves exactly nothing.
+        expect("pay-step", win_amount,
+               std::fabs(b[win_amount] - 0.20f) < 0.005f ? 0.0f : b[win_amount] - 0.20f);
         kept("pay-step", credits);
         kept("pay-step", money_in);
         break;
@@ -216,7 +246,67 @@ void Checks::check_entry(Entry entry) {
         expect("repeat-stake", credits, b[credits] - 0.25f);
         kept("repeat-stake", bank);
         break;
+    case Entry::award:
+        kept("award", credits);
+        kept("award", bank);
+        kept("award", money_out);
+        break;
+    case Entry::play_reset:
+        expect("play-reset", win_amount, 0.0f);
+        break;
     }
+}
+
+void Checks::check_balance(Entry entry) {
+    const Money& b = before_;
+    const Money a = read();
+    // What the event says it does to the money in the player's hands, in pence.
+    long declared = 0;
+    switch (entry) {
+    case Entry::stake:
+    case Entry::repeat_stake:
+        declared = -25;
+        break;
+    case Entry::count_play:
+    case Entry::pay_step:
+    case Entry::transfer_step:
+    case Entry::reset_statistics:
+        declared = 0;
+        break;
+    case Entry::new_game:
+        declared = 500 - held(b); // fresh credit, nothing else
+        break;
+    case Entry::exit_high_score:
+        declared = -pence(b[credits]) - pence(b[bank]); // the bank goes to the table
+        break;
+    case Entry::award:
+        declared = pence(a[win_amount]) - pence(b[win_amount]); // the win, and nothing else
+        break;
+    case Entry::play_reset:
+        declared = -pence(b[win_amount]); // a remainder below a 20p step
+        break;
+    }
+    const long observed = held(a) - held(b);
+    if (observed != declared)
+        fail("balance", std::string(entry_name(entry)) + " changed credits + bank + win by " +
+                            pounds(observed) + ", not " + pounds(declared) + " (credits " +
+                            number(b[credits]) + " -> " + number(a[credits]) + ", bank " +
+                            number(b[bank]) + " -> " + number(a[bank]) + ", win " +
+                            number(b[win_amount]) + " -> " + number(a[win_amount]) + ")");
+    // One stake, one play: a stake is counted when the reels stop, before the next stake.
+    if (entry == Entry::stake) {
+        if (play_open_)
+            fail("stake-count", "a second stake before the play of the last one was counted");
+        play_open_ = true;
+    } else if (entry == Entry::count_play) {
+        if (!play_open_) fail("stake-count", "a play was counted with no stake taken for it");
+        play_open_ = false;
+    }
+    // No event drops a win that is still being paid.
+    if ((entry == Entry::stake || entry == Entry::play_reset) &&
+        pence(b[win_amount]) > unpaid_remainder_pence)
+        fail("unpaid-win", std::string(entry_name(entry)) + " came with " + number(b[win_amount]) +
+                               " of a win not yet paid into the bank");
 }
 
 void Checks::after_event() {

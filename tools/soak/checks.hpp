@@ -60,6 +60,7 @@ class Checks {
     Money read() const;
     void fail(const std::string& check, const std::string& detail);
     void check_entry(Entry entry);
+    void check_balance(Entry entry);
     void check_money();
     void check_transfer();
     void check_reels();
@@ -74,6 +75,7 @@ class Checks {
     Money before_{}; // the money just before the accounting event in progress
     float money_in_ = 0, money_out_ = 0;
     bool statistics_reset_ = false; // during this event
+    bool play_open_ = false;        // a stake whose play is not counted yet
     Millis event_at_ = 0;
     std::array<bool, 4> reel_restored_{};
     std::size_t timer_count_ = 0;

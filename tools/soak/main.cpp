@@ -8,11 +8,14 @@
 // 50 events, the check and the command that replays the seed event for event; the run
 // then goes on with the next seed and exits non-zero at the end.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,33 +38,66 @@ using lodestone::Millis;
     std::exit(2);
 }
 
-double number_arg(int& i, int argc, char** argv) {
+const char* value_of(int& i, int argc, char** argv) {
     if (i + 1 >= argc) usage((std::string(argv[i]) + " needs a value").c_str());
+    return argv[++i];
+}
+
+// A whole number from `least` to `most`, digits only: no sign, no fraction, no overflow.
+std::uint64_t whole_arg(int& i, int argc, char** argv, std::uint64_t least, std::uint64_t most) {
+    const std::string option = argv[i];
+    const char* text = value_of(i, argc, argv);
+    const std::string range = option + " takes a whole number from " + std::to_string(least) +
+                              " to " + std::to_string(most) + ", not " + text;
+    if (*text < '0' || *text > '9') usage(range.c_str());
+    errno = 0;
     char* end = nullptr;
-    const double v = std::strtod(argv[++i], &end);
-    if (*end != '\0' || v < 0) usage((std::string("bad value ") + argv[i]).c_str());
+    const unsigned long long v = std::strtoull(text, &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < least || v > most) usage(range.c_str());
     return v;
 }
 
+// The most virtual time one seed may run: far beyond any soak, far below an overflow.
+constexpr double longest_span_hours = 100'000;
+
+// A span of virtual time above 0, given in units of `unit_ms`.
+Millis span_arg(int& i, int argc, char** argv, double unit_ms) {
+    const std::string option = argv[i];
+    const char* text = value_of(i, argc, argv);
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    const double ms = v * unit_ms;
+    if (end == text || *end != '\0' || !std::isfinite(v) || ms < 1 ||
+        ms > longest_span_hours * 3'600'000)
+        usage((option + " takes a span above 0 and at most " +
+               std::to_string(static_cast<long>(longest_span_hours)) + " hours, not " + text)
+                  .c_str());
+    return static_cast<Millis>(ms);
+}
+
+constexpr std::uint64_t most_seeds = 1'000'000;
+constexpr std::uint64_t most_jobs = 1024;
+
 Options parse(int argc, char** argv) {
     Options o;
+    const std::uint64_t any = std::numeric_limits<std::uint64_t>::max();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--seeds")
-            o.seeds = static_cast<int>(number_arg(i, argc, argv));
+            o.seeds = static_cast<int>(whole_arg(i, argc, argv, 1, most_seeds));
         else if (a == "--first-seed")
-            o.first_seed = static_cast<std::uint64_t>(number_arg(i, argc, argv));
+            o.first_seed = whole_arg(i, argc, argv, 0, any);
         else if (a == "--seed") {
-            o.first_seed = static_cast<std::uint64_t>(number_arg(i, argc, argv));
+            o.first_seed = whole_arg(i, argc, argv, 0, any);
             o.seeds = 1;
         } else if (a == "--hours")
-            o.span_ms = static_cast<Millis>(number_arg(i, argc, argv) * 3'600'000);
+            o.span_ms = span_arg(i, argc, argv, 3'600'000);
         else if (a == "--minutes")
-            o.span_ms = static_cast<Millis>(number_arg(i, argc, argv) * 60'000);
+            o.span_ms = span_arg(i, argc, argv, 60'000);
         else if (a == "--jobs")
-            o.jobs = std::max(1, static_cast<int>(number_arg(i, argc, argv)));
+            o.jobs = static_cast<int>(whole_arg(i, argc, argv, 1, most_jobs));
         else if (a == "--watchdog-ms")
-            o.watchdog_ms = static_cast<int>(number_arg(i, argc, argv));
+            o.watchdog_ms = static_cast<int>(whole_arg(i, argc, argv, 1, 3'600'000));
         else if (a == "--replay")
             o.replay = true;
         else if (a == "--debug-fault") {
@@ -70,7 +106,10 @@ Options parse(int argc, char** argv) {
         } else
             usage(("unknown option " + a).c_str());
     }
-    if (o.seeds < 1) usage("at least one seed is needed");
+    if (o.first_seed > any - static_cast<std::uint64_t>(o.seeds - 1))
+        usage("the seeds run past the largest seed");
+    // A job with no seed to run would only cost a process.
+    o.jobs = std::min(o.jobs, o.seeds);
     if (o.replay) o.jobs = 1;
     return o;
 }
@@ -129,9 +168,10 @@ template <class Report>
 void run_seeds(const Options& o, std::uint64_t first, int step, Report&& report) {
     Flight flight;
     Watchdog watchdog(flight, o.watchdog_ms);
-    for (std::uint64_t s = first; s < o.first_seed + static_cast<std::uint64_t>(o.seeds);
-         s += static_cast<std::uint64_t>(step))
-        report(s, run_seed(o, s, flight, watchdog));
+    // Counted from the first seed, so a run that ends on the largest seed never wraps.
+    for (std::uint64_t k = first - o.first_seed; k < static_cast<std::uint64_t>(o.seeds);
+         k += static_cast<std::uint64_t>(step))
+        report(o.first_seed + k, run_seed(o, o.first_seed + k, flight, watchdog));
 }
 
 } // namespace

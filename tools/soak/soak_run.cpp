@@ -18,9 +18,10 @@
 
 #include "core/accounts.hpp"
 #include "core/machine.hpp"
-#include "core/state_files.hpp"
 #include "core/menus.hpp"
 #include "core/recording_platform.hpp"
+#include "core/state_files.hpp"
+#include "mainboard/play_cycle.hpp"
 
 namespace lodestone::soak {
 namespace {
@@ -39,13 +40,14 @@ enum class Act {
     exit,          // Game → Exit or a close request to the main board: the program ends
     kill,          // the program is killed: nothing is saved, the next start follows
     probe,         // a liveness probe: only what is offered is pressed
+    rush,          // the coin slot, then START, in the thick of a play
 };
 struct ActWeight {
     Act act;
     double weight;
 };
 // clang-format off
-const std::array<ActWeight, 12> acts{{
+const std::array<ActWeight, 13> acts{{
     {Act::play,          20},
     {Act::press_offered, 30},
     {Act::press_any,     10},
@@ -58,6 +60,7 @@ const std::array<ActWeight, 12> acts{{
     {Act::exit,           0.3},  // a few program starts an hour
     {Act::kill,           0.05},
     {Act::probe,          0.5},  // a probe every few minutes of play
+    {Act::rush,           4},
 }};
 
 // How long the player waits before the next action.
@@ -153,7 +156,6 @@ std::vector<std::pair<std::string, std::string>> stored_fields(const MachineStat
     return fields;
 }
 
-
 // What the machine held when it last wrote a saved file: what the next start must read.
 struct Saved {
     std::string content; // the file as it was then
@@ -203,6 +205,8 @@ class SoakRun {
     void press(Board& b, Element& e, const char* why = "");
     void choose(const std::string& path);
     void liveness_probe();
+    void rush();
+    bool reel_spinning();
     bool attract_running();
     bool playable();
     void plant_fault();
@@ -513,7 +517,61 @@ void SoakRun::act(Act a) {
     case Act::probe:
         liveness_probe();
         break;
+    case Act::rush:
+        rush();
+        break;
     }
+}
+
+bool SoakRun::reel_spinning() {
+    for (int r = 1; r <= 3; ++r)
+        if (loop().running(m().main.reelspin[r])) return true;
+    return false;
+}
+
+void SoakRun::rush() {
+    // The coin slot and START while the reels spin, while a win is paid, and in the 100 ms
+    // after a reel stops, where a start press must never stake again or drop the win.
+    MainBoard& main = m().main;
+    if (main.start.enabled()) press(main.surface, main.start, " (rush)");
+    if (m().ended()) return;
+    if (reel_spinning() && uniform() < 0.5) {
+        // Until the reel that spins now has stopped (each spin is a few ticks), then a
+        // moment more.
+        for (int guard = 0; guard < 100 && reel_spinning() && !m().ended(); ++guard) {
+            int spinning = 0;
+            for (int r = 1; r <= 3; ++r)
+                if (loop().running(main.reelspin[r])) spinning = r;
+            while (!m().ended() && loop().running(main.reelspin[spinning]))
+                wait(std::max<Millis>(0, loop().next_due() - loop().now()));
+            if (uniform() < 0.4) break;
+        }
+        wait(between(0, 100));
+    } else {
+        wait(between(0, 4'000));
+    }
+    if (m().ended()) return;
+    switch (pick(4)) {
+    case 0:
+        press(main.surface, main.transfer, " (rush)");
+        break;
+    case 1:
+        input("key main 48 (rush)", [&] { m().key(main.surface, 48); });
+        break;
+    case 2:
+        input("key main 96 (rush)", [&] { m().key(main.surface, 96); });
+        break;
+    default:
+        choose("Game/Insert Coin");
+        break;
+    }
+    if (m().ended()) return;
+    wait(between(0, 150));
+    if (m().ended()) return;
+    if (uniform() < 0.5)
+        press(main.surface, main.start, " (rush)");
+    else
+        input("key main space (rush)", [&] { m().key(main.surface, 32); });
 }
 
 bool SoakRun::attract_running() {
@@ -595,6 +653,9 @@ void SoakRun::plant_fault() {
             for (const BoardTimer& t : main.surface.timers())
                 loop().start(t.id);
         });
+    } else if (f == "no-handler") {
+        input("debug: the button flash loses its handler",
+              [&] { loop().set_handler(main.butflash, {}); });
     } else if (f == "use-after-free") {
         input("debug: a read of freed memory", [&] {
             int* volatile gone = new int(1);
@@ -608,6 +669,27 @@ void SoakRun::plant_fault() {
             volatile int sum = big + 1;
             (void)sum;
         });
+    } else if (f == "win-drop") {
+        input("debug: a win is awarded and the next play's reset drops it", [&] {
+            m().accounts->award(2.0f);
+            m().accounts->reset_win();
+        });
+    } else if (f == "double-stake") {
+        input("debug: a second stake before the first play is counted", [&] {
+            m().accounts->take_stake();
+            m().accounts->take_stake();
+        });
+    } else if (f == "pay-leak") {
+        // The next 20p step of a win also puts 5p into the credits, inside the event.
+        input("debug: a win of 1.00 whose steps leak 5p into the credits", [&] {
+            m().accounts->set_observer([this](Entry e, bool after) {
+                if (e == Entry::pay_step && after) m().main.v.credits += 0.05f;
+                if (session_->checks) session_->checks->on_entry(e, after);
+            });
+            m().accounts->award(1.0f);
+            m().play->pay_win();
+        });
+        wait(600); // the announcement, then the first step
     } else if (f == "bad-picture") {
         input("debug: the logo shows a picture nobody drew", [&] { main.toplogo.show("nosuch"); });
     } else {

@@ -1,8 +1,8 @@
-#include "check.h"
+#include "check.hpp"
 
-#include "midi_file.h"
-#include "sound.h"
-#include "wav_file.h"
+#include "midi_file.hpp"
+#include "sound.hpp"
+#include "wav_file.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +12,14 @@
 #include <optional>
 #include <set>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 namespace {
 
-constexpr double kShortest = 0.02; // seconds
-constexpr double kLongest = 3.5;
-constexpr float kQuietestPeak = 0.1F; // -20 dBFS
-constexpr double kShortestTune = 30.0;
+constexpr double shortest_sound = 0.02; // seconds
+constexpr double longest_sound = 3.5;
+constexpr float quietest_peak = 0.1F; // -20 dBFS
+constexpr double shortest_tune = 30.0;
 
 double decibels(double level) {
     return level > 0.0 ? 20.0 * std::log10(level) : -120.0;
@@ -34,10 +34,10 @@ std::string judge_wav(const std::optional<WavData>& wav) {
         return "not 16-bit mono at 22050 or 44100 Hz";
     }
     const double seconds = static_cast<double>(wav->samples.size()) / wav->rate;
-    if (seconds < kShortest || seconds > kLongest) {
+    if (seconds < shortest_sound || seconds > longest_sound) {
         return "length out of range";
     }
-    if (peak_of(wav->samples) < kQuietestPeak) {
+    if (peak_of(wav->samples) < quietest_peak) {
         return "silent or nearly so";
     }
     return {};
@@ -48,7 +48,7 @@ int check_tune(const std::filesystem::path& path) {
     std::string problem;
     if (!song) {
         problem = "missing or not a Standard MIDI File";
-    } else if (song->seconds < kShortestTune) {
+    } else if (song->seconds < shortest_tune) {
         problem = "shorter than 30 seconds";
     } else if (song->notes[9] == 0 || std::count_if(std::begin(song->notes), std::end(song->notes),
                                                     [](int n) { return n > 0; }) < 2) {
@@ -72,7 +72,7 @@ int check_output(const std::filesystem::path& dir, const std::vector<std::string
     int passed = 0;
     std::map<Sound, std::string> seen; // identical sample data means two names share one sound
     double total = 0.0;
-    double shortest = kLongest;
+    double shortest = longest_sound;
     double longest = 0.0;
     for (const std::string& name : names) {
         const std::optional<WavData> wav = read_wav(dir / name);
@@ -140,4 +140,4 @@ int check_list(const std::filesystem::path& list_file, const std::vector<std::st
     return differences;
 }
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

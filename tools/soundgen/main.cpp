@@ -7,11 +7,11 @@
 // Spoken lines use espeak-ng (found on PATH unless given); without it each spoken sound is
 // its jingle alone, so the build never depends on it.
 
-#include "check.h"
-#include "sound_table.h"
-#include "speech.h"
-#include "tune.h"
-#include "wav_file.h"
+#include "check.hpp"
+#include "sound_table.hpp"
+#include "speech.hpp"
+#include "tune.hpp"
+#include "wav_file.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,9 +21,9 @@
 
 namespace {
 
-using namespace soundgen;
+using namespace lodestone::soundgen;
 
-constexpr const char* kTuneFile = "music.mid";
+constexpr const char* tune_file = "music.mid";
 
 std::vector<std::string> file_names(const std::vector<SoundRow>& rows) {
     std::vector<std::string> names;
@@ -56,11 +56,11 @@ int generate(const std::filesystem::path& dir, const std::string& espeak) {
         }
         ++written;
     }
-    if (!make_tune().write(dir / kTuneFile)) {
-        std::fprintf(stderr, "soundgen: cannot write %s\n", kTuneFile);
+    if (!make_tune().write(dir / tune_file)) {
+        std::fprintf(stderr, "soundgen: cannot write %s\n", tune_file);
         return 1;
     }
-    std::printf("soundgen: %d sounds and %s in %s\n", written, kTuneFile, dir.string().c_str());
+    std::printf("soundgen: %d sounds and %s in %s\n", written, tune_file, dir.string().c_str());
     return 0;
 }
 
@@ -73,14 +73,14 @@ int main(int argc, char** argv) {
             for (const std::string& name : file_names(sound_table())) {
                 std::printf("%s\n", name.c_str());
             }
-            std::printf("%s\n", kTuneFile);
+            std::printf("%s\n", tune_file);
             return 0;
         }
         if ((args.size() == 2 || args.size() == 3) && args[0] == "--check") {
             std::vector<std::string> names = file_names(sound_table());
             int failed = check_output(std::filesystem::path(args[1]), names);
             if (args.size() == 3) {
-                names.emplace_back(kTuneFile);
+                names.emplace_back(tune_file);
                 failed += check_list(std::filesystem::path(args[2]), names);
             }
             return failed == 0 ? 0 : 1;

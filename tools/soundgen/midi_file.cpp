@@ -1,4 +1,4 @@
-#include "midi_file.h"
+#include "midi_file.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 namespace {
 
@@ -241,4 +241,4 @@ std::optional<MidiSummary> read_midi_summary(const std::filesystem::path& path) 
     return summary;
 }
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

@@ -1,10 +1,10 @@
-#include "notes.h"
+#include "notes.hpp"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 namespace {
 
@@ -50,11 +50,11 @@ double parse_length(std::string_view text, std::string_view whole) {
 
 int key_of(std::string_view name) {
     // Semitones above C of each letter A..G.
-    static constexpr int kLetterOffsets[] = {9, 11, 0, 2, 4, 5, 7};
+    static constexpr int letter_offsets[] = {9, 11, 0, 2, 4, 5, 7};
     if (name.empty() || name.front() < 'A' || name.front() > 'G') {
         throw bad_note(name);
     }
-    int semitone = kLetterOffsets[name.front() - 'A'];
+    int semitone = letter_offsets[name.front() - 'A'];
     std::string_view rest = name.substr(1);
     while (!rest.empty() && (rest.front() == '#' || rest.front() == 'b')) {
         semitone += rest.front() == '#' ? 1 : -1;
@@ -105,4 +105,4 @@ std::vector<NoteEvent> parse_notes(std::string_view text) {
     return events;
 }
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

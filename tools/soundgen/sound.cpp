@@ -1,18 +1,18 @@
-#include "sound.h"
+#include "sound.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 int samples_for(double seconds) {
-    return std::max(0, static_cast<int>(std::lround(seconds * kSampleRate)));
+    return std::max(0, static_cast<int>(std::lround(seconds * sample_rate)));
 }
 
 double seconds_of(const Sound& sound) {
-    return static_cast<double>(sound.size()) / kSampleRate;
+    return static_cast<double>(sound.size()) / sample_rate;
 }
 
 Sound silence(double seconds) {
@@ -75,7 +75,7 @@ Sound echo(const Sound& sound, double delay, double feedback, int taps) {
 
 Sound tremolo(Sound sound, double rate, double depth) {
     for (std::size_t i = 0; i < sound.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / sample_rate;
         const double wobble = 0.5 + 0.5 * std::sin(2.0 * std::numbers::pi * rate * t);
         sound[i] = static_cast<float>(sound[i] * (1.0 - depth * wobble));
     }
@@ -93,7 +93,7 @@ Sound fade_out(Sound sound, double seconds) {
 namespace {
 
 double one_pole_coefficient(double cutoff_hz) {
-    return 1.0 - std::exp(-2.0 * std::numbers::pi * cutoff_hz / kSampleRate);
+    return 1.0 - std::exp(-2.0 * std::numbers::pi * cutoff_hz / sample_rate);
 }
 
 } // namespace
@@ -159,4 +159,4 @@ Sound declick(Sound sound) {
     return sound;
 }
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

@@ -1,13 +1,13 @@
-#include "sound_parts.h"
+#include "sound_parts.hpp"
 
-#include "notes.h"
-#include "synth.h"
+#include "notes.hpp"
+#include "synth.hpp"
 
 #include <cmath>
 #include <random>
 #include <utility>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 namespace {
 
@@ -170,4 +170,4 @@ Sound bang() {
     });
 }
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

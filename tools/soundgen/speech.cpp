@@ -1,6 +1,6 @@
-#include "speech.h"
+#include "speech.hpp"
 
-#include "wav_file.h"
+#include "wav_file.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 namespace {
 
@@ -88,9 +88,9 @@ std::optional<Sound> Speaker::say(const SpeechLine& line) {
         std::cerr << "soundgen: no speech for \"" << line.text << "\"; using its jingle\n";
         return std::nullopt;
     }
-    Sound voice = resample(wav->samples, wav->rate, kSampleRate);
+    Sound voice = resample(wav->samples, wav->rate, sample_rate);
     voice = highpass(trim(voice), 120.0);
     return declick(normalize(std::move(voice), 0.95));
 }
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

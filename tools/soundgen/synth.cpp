@@ -1,6 +1,6 @@
-#include "synth.h"
+#include "synth.hpp"
 
-#include "notes.h"
+#include "notes.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <numbers>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double two_pi = 2.0 * std::numbers::pi;
 
 // Fixed-seed generator so every build writes the same files.
 class NoiseSource {
@@ -67,7 +67,7 @@ struct Partial {
 };
 
 // Glockenspiel-like: harmonics plus one stretched partial, the higher ones short.
-constexpr std::array<Partial, 4> kChimePartials{{
+constexpr std::array<Partial, 4> chime_partials{{
     {1.0, 1.0, 1.0},
     {2.0, 0.45, 0.6},
     {3.0, 0.25, 0.4},
@@ -75,7 +75,7 @@ constexpr std::array<Partial, 4> kChimePartials{{
 }};
 
 // Church bell: hum, prime, tierce, quint, nominal and a few upper partials.
-constexpr std::array<Partial, 8> kBellPartials{{
+constexpr std::array<Partial, 8> bell_partials{{
     {0.5, 0.6, 1.3},
     {1.0, 1.0, 1.0},
     {1.2, 0.55, 0.8},
@@ -86,7 +86,7 @@ constexpr std::array<Partial, 8> kBellPartials{{
     {4.07, 0.15, 0.18},
 }};
 
-constexpr std::array<Partial, 5> kOrganPartials{{
+constexpr std::array<Partial, 5> organ_partials{{
     {1.0, 1.0, 1.0},
     {2.0, 0.6, 1.0},
     {3.0, 0.4, 1.0},
@@ -114,7 +114,7 @@ double frequency_at(double f0, double f1, double t, double seconds, const Shape&
     double freq = seconds > 0.0 ? f0 * std::pow(f1 / f0, t / seconds) : f0;
     if (shape.vibrato > 0.0 && t > 0.1) {
         const double depth = std::min(1.0, (t - 0.1) / 0.15) * shape.vibrato;
-        freq *= std::pow(2.0, depth * std::sin(kTwoPi * 6.0 * t) / 12.0);
+        freq *= std::pow(2.0, depth * std::sin(two_pi * 6.0 * t) / 12.0);
     }
     return freq;
 }
@@ -124,15 +124,15 @@ Sound additive(const std::array<Partial, N>& partials, double f0, double f1, dou
                const Shape& shape) {
     Sound out(static_cast<std::size_t>(samples_for(seconds)), 0.0F);
     std::array<double, N> phases{};
-    const double nyquist = kSampleRate / 2.0;
+    const double nyquist = sample_rate / 2.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / sample_rate;
         const double freq = frequency_at(f0, f1, t, seconds, shape);
         const double outer = envelope(Shape{shape.attack, 0.0, shape.release}, t, seconds);
         double value = 0.0;
         for (std::size_t p = 0; p < N; ++p) {
             const double pf = freq * partials[p].ratio;
-            phases[p] = std::fmod(phases[p] + pf / kSampleRate, 1.0);
+            phases[p] = std::fmod(phases[p] + pf / sample_rate, 1.0);
             if (pf >= nyquist) {
                 continue;
             }
@@ -140,7 +140,7 @@ Sound additive(const std::array<Partial, N>& partials, double f0, double f1, dou
             if (shape.decay > 0.0) {
                 level *= std::exp(-t / (shape.decay * partials[p].decay_scale));
             }
-            value += level * std::sin(kTwoPi * phases[p]);
+            value += level * std::sin(two_pi * phases[p]);
         }
         out[i] = static_cast<float>(value * outer);
     }
@@ -149,7 +149,7 @@ Sound additive(const std::array<Partial, N>& partials, double f0, double f1, dou
 
 Sound pluck(double freq, double seconds, const Shape& shape) {
     Sound out(static_cast<std::size_t>(samples_for(seconds)), 0.0F);
-    const auto period = static_cast<std::size_t>(std::max(2.0, kSampleRate / freq));
+    const auto period = static_cast<std::size_t>(std::max(2.0, sample_rate / freq));
     std::vector<double> line(period);
     for (double& s : line) {
         s = noise_source().next();
@@ -160,7 +160,7 @@ Sound pluck(double freq, double seconds, const Shape& shape) {
         const double value = line[pos];
         line[pos] = 0.498 * (line[pos] + line[next]);
         pos = next;
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / sample_rate;
         out[i] = static_cast<float>(value * envelope(shape, t, seconds));
     }
     return out;
@@ -173,13 +173,13 @@ Sound brass(double f0, double f1, double seconds, const Shape& shape) {
     double y1 = 0.0;
     double y2 = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / sample_rate;
         const double freq = frequency_at(f0, f1, t, seconds, shape);
-        const double dt = freq / kSampleRate;
+        const double dt = freq / sample_rate;
         phase = std::fmod(phase + dt, 1.0);
         const double level = envelope(shape, t, seconds);
         const double cutoff = std::min(9000.0, freq * (1.0 + 7.0 * level));
-        const double a = 1.0 - std::exp(-kTwoPi * cutoff / kSampleRate);
+        const double a = 1.0 - std::exp(-two_pi * cutoff / sample_rate);
         y1 += a * (saw_wave(phase, dt) - y1);
         y2 += a * (y1 - y2);
         out[i] = static_cast<float>(y2 * level);
@@ -191,8 +191,8 @@ Sound oscillator(Instr instr, double f0, double f1, double seconds, const Shape&
     Sound out(static_cast<std::size_t>(samples_for(seconds)), 0.0F);
     double phase = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        const double dt = frequency_at(f0, f1, t, seconds, shape) / kSampleRate;
+        const double t = static_cast<double>(i) / sample_rate;
+        const double dt = frequency_at(f0, f1, t, seconds, shape) / sample_rate;
         phase = std::fmod(phase + dt, 1.0);
         double value = 0.0;
         switch (instr) {
@@ -209,7 +209,7 @@ Sound oscillator(Instr instr, double f0, double f1, double seconds, const Shape&
             value = 0.7 * saw_wave(phase, dt);
             break;
         default:
-            value = std::sin(kTwoPi * phase);
+            value = std::sin(two_pi * phase);
             break;
         }
         out[i] = static_cast<float>(value * envelope(shape, t, seconds));
@@ -242,13 +242,13 @@ Sound glide(Instr instr, double f0, double f1, double seconds, Shape shape, doub
     Sound out;
     switch (instr) {
     case Instr::Chime:
-        out = additive(kChimePartials, f0, f1, seconds, shape);
+        out = additive(chime_partials, f0, f1, seconds, shape);
         break;
     case Instr::Bell:
-        out = additive(kBellPartials, f0, f1, seconds, shape);
+        out = additive(bell_partials, f0, f1, seconds, shape);
         break;
     case Instr::Organ:
-        out = gain(additive(kOrganPartials, f0, f1, seconds, shape), 0.45);
+        out = gain(additive(organ_partials, f0, f1, seconds, shape), 0.45);
         break;
     case Instr::Pluck:
         out = pluck(f0, seconds, shape);
@@ -301,12 +301,12 @@ Sound noise(double seconds, double low_hz, double high_hz, Shape shape, double a
     if (low_hz > 0.0) {
         raw = highpass(std::move(raw), low_hz);
     }
-    if (high_hz > 0.0 && high_hz < kSampleRate / 2.0) {
+    if (high_hz > 0.0 && high_hz < sample_rate / 2.0) {
         raw = lowpass(std::move(raw), high_hz);
     }
     raw = normalize(std::move(raw), 1.0);
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
+        const double t = static_cast<double>(i) / sample_rate;
         raw[i] = static_cast<float>(raw[i] * amp * envelope(shape, t, seconds));
     }
     return raw;
@@ -316,4 +316,4 @@ Sound click(double seconds, double amp) {
     return noise(seconds, 2000.0, 0.0, Shape{0.0, seconds / 3.0, 0.0}, amp);
 }
 
-} // namespace soundgen
+} // namespace lodestone::soundgen

@@ -1,4 +1,4 @@
-#include "wav_file.h"
+#include "wav_file.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace soundgen {
+namespace lodestone::soundgen {
 
 namespace {
 
@@ -46,8 +46,8 @@ bool tag_at(const std::vector<unsigned char>& in, std::size_t at, std::string_vi
 } // namespace
 
 bool write_wav(const std::filesystem::path& path, const Sound& sound) {
-    constexpr std::uint16_t kBits = 16;
-    constexpr std::uint16_t kChannels = 1;
+    constexpr std::uint16_t bits_per_sample = 16;
+    constexpr std::uint16_t channel_count = 1;
     const auto data_bytes = static_cast<std::uint32_t>(sound.size() * 2);
 
     std::vector<char> out;
@@ -58,11 +58,11 @@ bool write_wav(const std::filesystem::path& path, const Sound& sound) {
     put_tag(out, "fmt ");
     put_u32(out, 16);
     put_u16(out, 1); // PCM
-    put_u16(out, kChannels);
-    put_u32(out, kSampleRate);
-    put_u32(out, kSampleRate * kChannels * kBits / 8);
-    put_u16(out, kChannels * kBits / 8);
-    put_u16(out, kBits);
+    put_u16(out, channel_count);
+    put_u32(out, sample_rate);
+    put_u32(out, sample_rate * channel_count * bits_per_sample / 8);
+    put_u16(out, channel_count * bits_per_sample / 8);
+    put_u16(out, bits_per_sample);
     put_tag(out, "data");
     put_u32(out, data_bytes);
     for (float s : sound) {
@@ -123,7 +123,7 @@ Sound resample(const Sound& sound, int from_rate, int to_rate) {
     // Windowed-sinc interpolation: each output sample is a weighted sum of the input samples
     // around it, the weights a sinc cut off below both rates' Nyquist limits, so going up a
     // rate adds no mirror images and going down adds no fold-over.
-    constexpr int kReach = 16; // input samples on each side
+    constexpr int reach = 16; // input samples on each side
     const double step = static_cast<double>(from_rate) / to_rate;
     const double cutoff = 0.9 * std::min(1.0, 1.0 / step); // of the input's Nyquist
     const auto count = static_cast<std::size_t>(static_cast<double>(sound.size()) / step);
@@ -133,14 +133,14 @@ Sound resample(const Sound& sound, int from_rate, int to_rate) {
         const double pos = static_cast<double>(i) * step;
         const auto centre = static_cast<long>(pos);
         double sum = 0.0;
-        for (long j = centre - kReach + 1; j <= centre + kReach; ++j) {
+        for (long j = centre - reach + 1; j <= centre + reach; ++j) {
             if (j < 0 || j > last) {
                 continue;
             }
             const double x = pos - static_cast<double>(j);
             const double arg = std::numbers::pi * cutoff * x;
             const double sinc = x == 0.0 ? 1.0 : std::sin(arg) / arg;
-            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / kReach);
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / reach);
             sum += sound[static_cast<std::size_t>(j)] * cutoff * sinc * window;
         }
         out[i] = static_cast<float>(sum);
@@ -148,4 +148,4 @@ Sound resample(const Sound& sound, int from_rate, int to_rate) {
     return out;
 }
 
-} // namespace soundgen
+} // namespace lodestone::soundgen
