@@ -22,8 +22,11 @@ constexpr std::array<const char*, 2> soundfonts{
 // Every wave shares this one channel, so a new sound cuts off the one playing.
 constexpr int wave_channel = 0;
 
-// How often a playing device looks whether it has gone quiet.
+// How often an open device looks whether it has gone quiet. At the first quiet look it is
+// paused; after this many quiet looks in a row (five seconds) it is closed, and its thread
+// with it: a paused device still wakes to hand silence to the system.
 constexpr int quiet_check_ms = 500;
+constexpr int quiet_looks_to_close = 10;
 
 // The mixer does not name the device it opened; it is the one audio device of the program
 // that plays (0 when none is found: the device then never sleeps).
@@ -52,62 +55,88 @@ Audio::Audio(std::filesystem::path sounds_folder) : sounds_folder_(std::move(sou
         std::cerr << "lodestone: no sound (" << SDL_GetError() << ")\n";
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::cerr << "lodestone: no sound (" << Mix_GetError() << ")\n";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(1);
+    // The device itself is opened for the first sound: start-up waits for nothing.
     open_ = true;
-    device_ = playing_device();
     quiet_check_.setSingleShot(true);
     QObject::connect(&quiet_check_, &QTimer::timeout, [this] { sleep_when_quiet(); });
-    // Nothing plays yet.
-    sleep_when_quiet();
 }
 
 Audio::~Audio() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    close_tune();
-    for (auto& [name, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+    close_device();
     if (midi_ready_) Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Audio::wake() {
-    // Resumed before the sound is handed over: its first samples are mixed into the
-    // device's next buffer, after the silence it was giving while paused.
-    if (asleep_) SDL_PauseAudioDevice(device_, 0);
+bool Audio::wake() {
+    if (!open_) return false;
+    if (!device_open_) {
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            std::cerr << "lodestone: no sound (" << Mix_GetError() << ")\n";
+            open_ = false;
+            return false;
+        }
+        Mix_AllocateChannels(1);
+        device_open_ = true;
+        device_ = playing_device();
+    } else if (asleep_) {
+        // Resumed before the sound is handed over: its first samples are mixed into the
+        // device's next buffer, after the silence it was giving while paused.
+        SDL_PauseAudioDevice(device_, 0);
+    }
     asleep_ = false;
+    quiet_looks_ = 0;
     quiet_check_.start(quiet_check_ms);
+    return true;
 }
 
 void Audio::sleep_when_quiet() {
+    if (!device_open_) return;
     if (Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
+        quiet_looks_ = 0;
         quiet_check_.start(quiet_check_ms);
         return;
     }
-    // Paused between sounds, when its output is silence already: no click.
+    // Paused, then closed, only when its output is silence already: no click.
+    if (++quiet_looks_ >= quiet_looks_to_close) {
+        close_device();
+        return;
+    }
     if (device_ != 0 && !asleep_) {
         SDL_PauseAudioDevice(device_, 1);
         asleep_ = true;
     }
+    quiet_check_.start(quiet_check_ms);
+}
+
+void Audio::close_device() {
+    quiet_check_.stop();
+    if (!device_open_) return;
+    Mix_HaltChannel(-1);
+    // The sounds and the tune are in the device's format: read again after it reopens.
+    if (tune_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(tune_);
+        tune_ = nullptr;
+    }
+    for (auto& [name, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    Mix_CloseAudio();
+    device_open_ = false;
+    device_ = 0;
+    asleep_ = true;
 }
 
 void Audio::play_wave(const std::string& file) {
-    if (!open_) return;
+    if (!wake()) return;
     auto it = chunks_.find(lower(file));
     if (it == chunks_.end()) {
         const std::filesystem::path path = sounds_folder_ / file;
         Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
         it = chunks_.emplace(lower(file), chunk).first;
     }
-    if (!it->second) return;
-    wake();
-    Mix_PlayChannel(wave_channel, it->second, 0);
+    if (it->second) Mix_PlayChannel(wave_channel, it->second, 0);
 }
 
 void Audio::music_command(const std::string& text) {
@@ -122,7 +151,7 @@ void Audio::music_command(const std::string& text) {
         if (ours) play_tune(command.from);
         break;
     case MusicCommand::Verb::stop:
-        if (ours) Mix_HaltMusic();
+        if (ours && device_open_) Mix_HaltMusic();
         break;
     case MusicCommand::Verb::close:
         if (ours) close_tune();
@@ -145,6 +174,7 @@ void Audio::open_tune(const std::string& path, const std::string& alias) {
 }
 
 void Audio::play_tune(long from) {
+    if (!wake()) return;
     if (!tune_) {
         if (!midi_ready_) {
             midi_ready_ = true;
@@ -160,7 +190,6 @@ void Audio::play_tune(long from) {
         munlockall();
         if (!tune_) return;
     }
-    wake();
     Mix_PlayMusic(tune_, 0);
     if (from > 0) Mix_SetMusicPosition(static_cast<double>(from) / 1000);
 }

@@ -2,7 +2,8 @@
 // one playing; the tune is a small music device driven by the machine's command strings
 // (music_command.hpp) and played with a General MIDI soundfont. Opening the tune only
 // notes its file: the tune and the soundfont are read when it is first played. The audio
-// device sleeps (paused) while nothing plays and wakes before the next sound starts. With
+// device is opened for the first sound, paused as soon as nothing plays, closed after five
+// quiet seconds, and woken (or opened again) before the next sound is handed to it. With
 // no audio device everything stays silent and the game goes on.
 #pragma once
 
@@ -30,8 +31,10 @@ class Audio {
     const std::string& tune_alias() const { return tune_alias_; }
     // Whether the tune has been read (it is, from its first play on).
     bool tune_loaded() const { return tune_ != nullptr; }
-    // Whether the device is paused, with nothing to play.
+    // Whether the device is paused or closed, with nothing to play.
     bool asleep() const { return asleep_; }
+    // Whether the device is open (paused or not).
+    bool device_open() const { return device_open_; }
 
     // Plays sounds/FILE; a missing or unreadable file is skipped.
     void play_wave(const std::string& file);
@@ -46,13 +49,17 @@ class Audio {
     void open_tune(const std::string& path, const std::string& alias);
     void close_tune();
     void play_tune(long from);
-    void wake();
+    // Opens or resumes the device; false when there is no sound.
+    bool wake();
     void sleep_when_quiet();
+    void close_device();
 
     std::filesystem::path sounds_folder_;
-    bool open_ = false;
+    bool open_ = false;        // the audio system is there (the device may still fail)
+    bool device_open_ = false; // the mixer's device is open
     std::uint32_t device_ = 0; // the mixer's SDL audio device; 0 when it cannot be told
-    bool asleep_ = false;
+    bool asleep_ = true;
+    int quiet_looks_ = 0;
     QTimer quiet_check_;
     bool midi_ready_ = false; // the MIDI player and its soundfont are set up
     std::filesystem::path tune_file_;
