@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/machine.hpp"
 #include "core/recording_platform.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "app/folders.hpp"
 #include "app/termination.hpp"
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/random.hpp"
-#include "core/startup.hpp"
-#include "core/state_files.hpp"
+#include "machine/startup.hpp"
+#include "machine/state_files.hpp"
 #include "desktop/audio.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/image_library.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "desktop/board_view.hpp"
 #include "desktop/board_window.hpp"
 #include "desktop/desktop_platform.hpp"

@@ -63,6 +63,7 @@ struct ElementDesign {
     Align align = Align::centre;
     bool transparent = false;
     int border_width = 1; // outlined shapes
+    bool locked = false;  // text boxes: display only, the player cannot type in it
 };
 
 struct TimerDesign {

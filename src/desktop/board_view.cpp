@@ -88,6 +88,7 @@ void BoardView::make_widgets() {
             auto* edit = new QLineEdit(this);
             edit->setFont(element_font(element->design().font, font()));
             edit->setAlignment(alignment_of(element->design().align) | Qt::AlignVCenter);
+            edit->setReadOnly(element->design().locked);
             edit->installEventFilter(this);
             connect(edit, &QLineEdit::textEdited, this, [this, element](const QString& text) {
                 driver_.input([&] { machine_.type(board_, *element, text.toStdString()); });

@@ -12,7 +12,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 class QKeyEvent;
 

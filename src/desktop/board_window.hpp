@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 namespace lodestone::desktop {
 

@@ -11,6 +11,7 @@
 #include "desktop/audio.hpp"
 #include "desktop/board_window.hpp"
 #include "desktop/loop_driver.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone::desktop {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/platform.hpp"
 
 namespace lodestone::desktop {

@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <map>
 
-#include "core/machine.hpp"
-#include "core/menus.hpp"
+#include "machine/machine.hpp"
+#include "machine/menus.hpp"
 #include "desktop/loop_driver.hpp"
 
 namespace lodestone::desktop {

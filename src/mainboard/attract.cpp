@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "core/machine.hpp"
 #include "core/money.hpp"
+#include "machine/machine.hpp"
 #include "mainboard/attract_scroll.hpp"
+#include "mainboard/main_board.hpp"
 #include "trail/number_trail.hpp"
 
 namespace lodestone {
@@ -25,7 +26,7 @@ struct ChaseStep {
     const char* button; // the button of the button chase
     bool light;         // lit (true) or darkened
 };
-constexpr int chase_last_step = 24;
+constexpr int chase_last_step = Attract::chase_last_step;
 // clang-format off
 const std::array<ChaseStep, chase_last_step + 1> chase{{
     {no_lamp,       "",           "",             false}, // 0: the first tick only advances
@@ -58,12 +59,31 @@ const std::array<ChaseStep, chase_last_step + 1> chase{{
 
 } // namespace
 
-Attract::Attract(Machine& m) : m_(m), flasher_(m) {
-    MainBoard& b = m_.main;
-    m_.loop.set_handler(b.startattract, [this] { startattract_tick(); });
-    m_.loop.set_handler(b.scrolltimer, [this] { scroll_tick(); });
-    m_.loop.set_handler(b.flashtimer, [this] { flash_tick(); });
-    m_.loop.set_handler(b.attracthold, [this] { chase_tick(); });
+Attract::Attract(Machine& m)
+    : m_(m), flasher_(m), startattract_(m.main.timer("startattract")),
+      scrolltimer_(m.main.timer("scrolltimer")), flashtimer_(m.main.timer("flashtimer")),
+      attracthold_(m.main.timer("attracthold")) {
+    m_.loop.set_handler(startattract_, [this] { startattract_tick(); });
+    m_.loop.set_handler(scrolltimer_, [this] { scroll_tick(); });
+    m_.loop.set_handler(flashtimer_, [this] { flash_tick(); });
+    m_.loop.set_handler(attracthold_, [this] { chase_tick(); });
+    // The chase's buttons are found once: a misspelt name stops the machine at start-up.
+    for (int s = 0; s <= chase_last_step; ++s) {
+        const ChaseStep& step = chase[s];
+        chase_[s] = {step.lamp, step.nudges, *step.button ? &m.main.element(step.button) : nullptr,
+                     step.light};
+    }
+}
+
+void Attract::arm() {
+    m_.loop.start(startattract_);
+}
+
+void Attract::end() {
+    m_.loop.stop(scrolltimer_);
+    m_.loop.start(flasher_.timer());
+    m_.loop.stop(attracthold_);
+    m_.loop.stop(flashtimer_);
 }
 
 void Attract::startattract_tick() {
@@ -71,11 +91,11 @@ void Attract::startattract_tick() {
     // Money came back (a new game) before attract mode began: keep waiting.
     if (!is_nothing(b.v.credits) || !is_nothing(m_.state.bank) || !is_nothing(m_.state.win_amount))
         return;
-    m_.loop.stop(b.butflash);
-    m_.loop.start(b.scrolltimer);
-    m_.loop.start(b.flashtimer);
-    m_.loop.start(b.attracthold);
-    m_.loop.stop(b.startattract);
+    m_.loop.stop(flasher_.timer());
+    m_.loop.start(scrolltimer_);
+    m_.loop.start(flashtimer_);
+    m_.loop.start(attracthold_);
+    m_.loop.stop(startattract_);
 }
 
 void Attract::scroll_tick() {
@@ -84,7 +104,7 @@ void Attract::scroll_tick() {
     if (s >= 1 && s <= scroll_last_step) {
         const ScrollStep& step = attract_scroll[s];
         m_.led(step.text);
-        if (step.interval_ms > 0) m_.loop.set_interval(m_.main.scrolltimer, step.interval_ms);
+        if (step.interval_ms > 0) m_.loop.set_interval(scrolltimer_, step.interval_ms);
     }
     s = (s >= 1 && s < scroll_last_step) ? s + 1 : 1;
 }
@@ -108,19 +128,18 @@ void Attract::chase_tick() {
     MainBoard& b = m_.main;
     int& s = b.v.attractstep;
     if (s >= 1 && s <= chase_last_step) {
-        const ChaseStep& step = chase[s];
+        const Chase& step = chase_[s];
         if (step.lamp == all_lamps_out) {
-            m_.trail->unlight_all();
+            m_.number_trail->unlight_all();
         } else if (step.lamp != no_lamp) {
             b.trail[step.lamp]->set_backcolor(chase_lamp_back);
             b.trail[step.lamp]->set_forecolor(chase_lamp_text);
         }
         if (*step.nudges) b.picture1.show(step.nudges);
-        Element& button = b.surface.element(step.button);
         if (step.light)
-            button.light();
+            step.button->light();
         else
-            button.darken();
+            step.button->darken();
     }
     s = (s >= 1 && s < chase_last_step) ? s + 1 : 1;
 }

@@ -3,15 +3,23 @@
 // buttons chase. The button flasher, which runs during play, lives here too.
 #pragma once
 
+#include <array>
+
 #include "mainboard/button_flash.hpp"
 
 namespace lodestone {
 
 class Machine;
+class Element;
 
 class Attract {
   public:
     explicit Attract(Machine& m);
+
+    // A play ended with no money left: attract mode begins after a delay.
+    void arm();
+    // A new game: attract mode ends and the button flasher comes back.
+    void end();
 
     // Timer ticks.
     void startattract_tick();
@@ -19,9 +27,20 @@ class Attract {
     void flash_tick();
     void chase_tick();
 
+    // One step of the chase, its names resolved against the board.
+    struct Chase {
+        int lamp;           // the trail lamp lit (1..9), or one of the markers below
+        const char* nudges; // the nudge count picture on picture1; "" leaves it
+        Element* button;    // the button of the button chase
+        bool light;         // lit (true) or darkened
+    };
+    static constexpr int chase_last_step = 24;
+
   private:
     Machine& m_;
     ButtonFlash flasher_;
+    TimerId startattract_, scrolltimer_, flashtimer_, attracthold_;
+    std::array<Chase, chase_last_step + 1> chase_{};
 };
 
 } // namespace lodestone

@@ -3,7 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone {
 namespace {
@@ -32,8 +33,8 @@ const std::array<HoldFlash, last_step + 1> hold_flash{{
 
 } // namespace
 
-ButtonFlash::ButtonFlash(Machine& m) : m_(m) {
-    m_.loop.set_handler(m_.main.butflash, [this] { tick(); });
+ButtonFlash::ButtonFlash(Machine& m) : m_(m), butflash_(m.main.timer("butflash")) {
+    m_.loop.set_handler(butflash_, [this] { tick(); });
 }
 
 bool ButtonFlash::pairs(int reel) const {

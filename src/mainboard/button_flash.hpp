@@ -2,6 +2,8 @@
 // buttons that can be pressed. A six-step cycle, one step a tick.
 #pragma once
 
+#include "core/event_loop.hpp"
+
 namespace lodestone {
 
 class Machine;
@@ -10,6 +12,7 @@ class ButtonFlash {
   public:
     explicit ButtonFlash(Machine& m);
     void tick();
+    TimerId timer() const { return butflash_; }
 
   private:
     void start_button(int f);
@@ -17,6 +20,7 @@ class ButtonFlash {
     bool pairs(int reel) const; // not held, and its symbol is that of another reel
 
     Machine& m_;
+    TimerId butflash_;
 };
 
 } // namespace lodestone

@@ -1,10 +1,12 @@
 #include "mainboard/holds.hpp"
 
-#include "core/accounts.hpp"
-#include "core/machine.hpp"
 #include "core/money.hpp"
-#include "core/startup.hpp"
+#include "machine/accounts.hpp"
+#include "machine/cash.hpp"
+#include "machine/machine.hpp"
+#include "machine/startup.hpp"
 #include "mainboard/led_animations.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/strip.hpp"
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
@@ -15,7 +17,7 @@ namespace {
 // Above this payout percentage holds come one play in six, at or below it one in two.
 constexpr float generous_payout = 90.0f;
 // A player with a single play left is never offered holds.
-constexpr float last_play = 0.25f;
+constexpr float last_play = cash::stake;
 // No holds are offered while the trail stands on BONUS.
 constexpr int bonus_step = 4;
 
@@ -23,15 +25,26 @@ const char* const bad_hold_text = "     *** BAD HOLD ***";
 
 } // namespace
 
-Holds::Holds(Machine& m) : m_(m) {
-    MainBoard& b = m_.main;
-    m_.loop.set_handler(b.dontholdany, [this] {
-        led_animation_tick(m_, m_.main.dontholdany, dont_hold_any_animation());
-    });
+Holds::Holds(Machine& m)
+    : m_(m), dontholdany_(m.main.timer("dontholdany")), letemspin_(m.main.timer("letemspin")),
+      ilikeit_(m.main.timer("ilikeit")) {
     m_.loop.set_handler(
-        b.letemspin, [this] { led_animation_tick(m_, m_.main.letemspin, letemspin_animation()); });
-    m_.loop.set_handler(b.ilikeit,
-                        [this] { led_animation_tick(m_, m_.main.ilikeit, ilikeit_animation()); });
+        dontholdany_, [this] { led_animation_tick(m_, dontholdany_, dont_hold_any_animation()); });
+    m_.loop.set_handler(letemspin_,
+                        [this] { led_animation_tick(m_, letemspin_, letemspin_animation()); });
+    m_.loop.set_handler(ilikeit_,
+                        [this] { led_animation_tick(m_, ilikeit_, ilikeit_animation()); });
+}
+
+void Holds::take_free_spin() {
+    // The offer's text stops where it is, ready to start from its beginning next time.
+    m_.loop.stop(letemspin_);
+    m_.loop.stop(dontholdany_);
+    m_.loop.set_interval(letemspin_, letemspin_animation().start_interval_ms);
+    m_.loop.set_interval(dontholdany_, dont_hold_any_animation().start_interval_ms);
+    m_.main.v.ledstep = 0;
+    m_.play_sound("like-it.wav");
+    m_.loop.start(ilikeit_);
 }
 
 void Holds::clear() {
@@ -87,7 +100,7 @@ void Holds::hold_press(int reel) {
     }
     if ((reel == 1 && m_.loop.running(b.reelskill)) ||
         (reel == 3 && m_.loop.running(b.reelskill2))) {
-        m_.feature->reel_skill_stop(reel);
+        m_.feature_start->reel_skill_stop(reel);
     } else if (v.holdsoffered && !v.held[reel]) {
         m_.play_sound("hold.wav");
         v.held[reel] = true;
@@ -116,7 +129,7 @@ void Holds::pair_check() {
     if (v.pairholds == 3) {
         // The third matching pair in a row: the next start spins the free reel onto the pair.
         v.freespin = true;
-        m_.loop.start(m_.main.letemspin);
+        m_.loop.start(letemspin_);
         v.holdsoffered = true;
         m_.play_sound("okeydoke.wav");
         v.noholdoffer = false;
@@ -143,7 +156,7 @@ void Holds::cancel_press() {
         v.noholdoffer = true;
         v.freespin = true;
         v.badhold = false;
-        m_.loop.start(b.dontholdany);
+        m_.loop.start(dontholdany_);
         m_.play_sound("okeydoke.wav");
     }
     // The hold buttons keep their pictures: the flasher or the next play redraws them.

@@ -2,6 +2,8 @@
 // offers that end in a free spin (LET 'EM SPIN, DONT HOLD ANY, I LIKE IT).
 #pragma once
 
+#include "core/event_loop.hpp"
+
 namespace lodestone {
 
 class Machine;
@@ -14,6 +16,8 @@ class Holds {
     void clear(); // no offer, no reel held, hold buttons dark
     void hold_press(int reel);
     void cancel_press();
+    // Start takes a free spin up: the offer's text gives way to I LIKE IT.
+    void take_free_spin();
 
   private:
     void bad_hold();
@@ -22,6 +26,7 @@ class Holds {
     int showing(const char* symbol) const; // how many reels show exactly this symbol
 
     Machine& m_;
+    TimerId dontholdany_, letemspin_, ilikeit_;
 };
 
 } // namespace lodestone

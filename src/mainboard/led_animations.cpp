@@ -1,53 +1,13 @@
 #include "mainboard/led_animations.hpp"
 
-#include <array>
-#include <stdexcept>
-
-#include "core/machine.hpp"
+#include "core/money.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone {
 namespace {
 
-// The turning cursor's four frames, in the order they turn.
-const std::array<const char*, 4> cursor{"\\", "-", "/", "-"};
-
-// The blank LED line: an empty text, without the leading spaces the other texts carry.
-const char* const blank = "";
-
-// One row of an animation table: a range of steps and what they show.
-enum class Shows {
-    reveal,     // the lead texts, one a step, then `text` followed by each cursor frame
-    text,       // `text` on every step of the range
-    alternate,  // `text` on odd steps, `other` on even steps
-    nothing,    // the LED line is left as it is
-    money_line, // the money line
-};
-
-struct Row {
-    int first;
-    int last;
-    Shows shows;
-    std::vector<std::string> lead;
-    std::string text;
-    std::string other;
-    int interval_ms = 0; // the interval change made by the row's first step
-};
-
-Row reveal(int first, int last, std::vector<std::string> lead, std::string stem) {
-    return {first, last, Shows::reveal, std::move(lead), std::move(stem), {}};
-}
-Row text(int first, int last, std::string shown, int interval_ms = 0) {
-    return {first, last, Shows::text, {}, std::move(shown), {}, interval_ms};
-}
-Row alternate(int first, int last, std::string odd, std::string even) {
-    return {first, last, Shows::alternate, {}, std::move(odd), std::move(even)};
-}
-Row nothing(int step) {
-    return {step, step, Shows::nothing, {}, {}, {}};
-}
-Row money_line(int step) {
-    return {step, step, Shows::money_line, {}, {}, {}};
-}
+using namespace led_rows;
 
 // DONT HOLD ANY: the words appear letter by letter behind the turning cursor, stand, blink
 // eight times and give way to the money line. Texts follow seven spaces.
@@ -107,47 +67,6 @@ const std::vector<Row> ilikeit_rows{
 };
 // clang-format on
 
-// Unrolls a table into its numbered steps. `lead_in` goes before every text but the blank.
-// The rows must follow each other without a gap, and a reveal must fill its range exactly.
-std::vector<LedStep> unroll(const std::vector<Row>& rows, const std::string& lead_in) {
-    std::vector<LedStep> steps(1);
-    const auto say = [&](const std::string& shown, int interval_ms) {
-        steps.push_back(
-            {LedStep::Does::text, shown.empty() ? shown : lead_in + shown, interval_ms});
-    };
-    for (const Row& row : rows) {
-        if (row.first != static_cast<int>(steps.size()))
-            throw std::logic_error("LED animation table: a gap before step " +
-                                   std::to_string(row.first));
-        switch (row.shows) {
-        case Shows::reveal:
-            for (const std::string& t : row.lead)
-                say(t, 0);
-            for (const char* frame : cursor)
-                say(row.text + frame, 0);
-            break;
-        case Shows::text:
-            for (int s = row.first; s <= row.last; ++s)
-                say(row.text, s == row.first ? row.interval_ms : 0);
-            break;
-        case Shows::alternate:
-            for (int s = row.first; s <= row.last; ++s)
-                say(s % 2 ? row.text : row.other, 0);
-            break;
-        case Shows::nothing:
-            steps.push_back({});
-            break;
-        case Shows::money_line:
-            steps.push_back({LedStep::Does::money_line, {}, 0});
-            break;
-        }
-        if (row.last + 1 != static_cast<int>(steps.size()))
-            throw std::logic_error("LED animation table: the row from step " +
-                                   std::to_string(row.first) + " does not end at its last step");
-    }
-    return steps;
-}
-
 const std::string seven_spaces(7, ' ');
 
 } // namespace
@@ -168,22 +87,8 @@ const LedAnimation& ilikeit_animation() {
 }
 
 void led_animation_tick(Machine& m, TimerId timer, const LedAnimation& animation) {
-    int& ledstep = m.main.v.ledstep;
-    const int s = ledstep;
-    if (s >= 1 && s <= animation.last_step()) {
-        const LedStep& step = animation.steps[s];
-        if (step.does == LedStep::Does::text)
-            m.led(step.text);
-        else if (step.does == LedStep::Does::money_line)
-            m.show_money_line();
-        if (step.interval_ms > 0) m.loop.set_interval(timer, step.interval_ms);
-    }
-    ledstep = s + 1;
-    if (s == animation.last_step()) {
-        m.loop.set_interval(timer, animation.start_interval_ms);
-        m.loop.stop(timer);
-        ledstep = animation.end_ledstep;
-    }
+    led_step_tick(m.loop, {m.main.displayline, m.main.v.ledstep, timer}, animation,
+                  [&m] { return money_line(m.state.bank, m.main.v.credits); });
 }
 
 } // namespace lodestone

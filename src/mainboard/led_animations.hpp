@@ -4,37 +4,17 @@
 // timers share `ledstep`.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "core/event_loop.hpp"
+#include "core/led_steps.hpp"
 
 namespace lodestone {
 
 class Machine;
 
-// What one step does to the LED line.
-struct LedStep {
-    enum class Does { nothing, text, money_line };
-    Does does = Does::nothing;
-    std::string text;    // the LED text of a text step, exactly as shown
-    int interval_ms = 0; // above 0: the timer's interval becomes this from the next tick
-};
-
-struct LedAnimation {
-    int start_interval_ms;      // the timer's interval at the start, set back at the end
-    int end_ledstep;            // `ledstep` after the last step
-    std::vector<LedStep> steps; // steps[1..last]; steps[0] is not a step
-    int last_step() const { return static_cast<int>(steps.size()) - 1; }
-};
-
 const LedAnimation& dont_hold_any_animation(); // `dontholdany`
 const LedAnimation& letemspin_animation();     // `letemspin`
 const LedAnimation& ilikeit_animation();       // `ilikeit`
 
-// One tick of an animation's timer: shows step `ledstep` (a value outside the table shows
-// nothing) and adds 1; the last step also sets the interval back, stops the timer and
-// leaves `ledstep` at the animation's end value.
+// One tick of an animation's timer on the main board's LED line, counted by `ledstep`.
 void led_animation_tick(Machine& m, TimerId timer, const LedAnimation& animation);
 
 } // namespace lodestone

@@ -5,17 +5,21 @@
 
 #include <array>
 
-#include "core/surface.hpp"
+#include "core/board_module.hpp"
 
 namespace lodestone {
 
-class Registry;
+// The main board's design: its window, elements and timers.
+const Layout& main_layout();
+
+// The delay before attract mode starts after the last losing play leaves no money.
+constexpr int attract_delay_ms = 10000;
 
 struct MainBoardVars {
     float credits = 0;
 
     // Reels and play.
-    int spinstep = 0; // shared by the three spin timers
+    int spinstep = 0;                // shared by the three spin timers
     std::array<int, 4> trailsteps{}; // trailsteps1..3 (index 0 unused)
     std::array<bool, 4> held{};      // held1..3: "yes"/"no"
     int transfercount = 0;
@@ -50,21 +54,57 @@ struct MainBoardVars {
     int startstep = 0;
     int featurephase = 0;
     int addstep = 0;
+
+    // Every variable by its name on the board.
+    template <class F> void for_each(F&& f) {
+        f("credits", credits, field::money | field::ledger | field::unqualified);
+        f("spinstep", spinstep);
+        for (int i = 1; i <= 3; ++i) {
+            f(numbered("trailsteps", i), trailsteps[i]);
+            f(numbered("held", i), held[i], yes_no);
+        }
+        f("transfercount", transfercount);
+        f("winstep", winstep);
+        f("winendstep", winendstep);
+        f("tickcount", tickcount);
+        f("holdsoffered", holdsoffered, yes_no);
+        f("pairholds", pairholds);
+        f("freespin", freespin, true_false);
+        f("noholdoffer", noholdoffer, true_false);
+        f("badhold", badhold, true_false);
+        f("ledstep", ledstep);
+        f("holdcode", holdcode);
+        f("flashstep", flashstep);
+        f("scrollstep", scrollstep);
+        f("logophase", logophase);
+        f("attractstep", attractstep);
+        f("trailbusy", trailbusy, yes_no);
+        f("trailpos", trailpos);
+        f("trailtarget", trailtarget);
+        f("traillit", traillit);
+        f("climbstage", climbstage);
+        f("pausesecs", pausesecs);
+        f("repeatphase", repeatphase);
+        f("startstep", startstep);
+        f("featurephase", featurephase);
+        f("addstep", addstep);
+    }
 };
 
-class MainBoard {
+// The main board: its surface, its variables, and the elements and timers that several of
+// its rules share. A timer or element that one subject alone drives is looked up by that
+// subject.
+class MainBoard : public BoardModule {
   public:
-    MainBoard(EventLoop& loop);
-    void register_names(Registry& registry);
+    explicit MainBoard(const BoardHost& host);
 
-    Board surface;
     MainBoardVars v;
 
-    // Elements the rules drive, by their own names.
+    // Elements the rules share, by their own names.
     Element& toplogo;
     Element& displayline;
     Element& transfer;
-    std::array<Element*, 4> reel{};     // reel1..reel3 (index 0 unused)
+    std::array<Element*, 4> reel{};       // reel1..reel3 (index 0 unused)
     std::array<Element*, 4> holdbutton{}; // hold1..hold3 (index 0 unused)
     Element& picture1;
     Element& nudgenow;
@@ -74,11 +114,9 @@ class MainBoard {
     Element& start;
     std::array<Element*, 10> trail{}; // numberone..numbernine (index 0 unused)
 
-    // Timers, by their own names.
-    TimerId reelspin[4]{}; // reelspin1..3 (index 0 unused)
-    TimerId wintobank, banktocredits, dontholdany, letemspin, ilikeit, start_spin_in;
-    TimerId butflash, startattract, scrolltimer, flashtimer, attracthold;
-    TimerId init_trail_timer, feature_start, start_repeatchance, pseudo_nudges, skill_nudges;
+    // Timers the rules share, by their own names.
+    TimerId wintobank, banktocredits, start_spin_in;
+    TimerId start_repeatchance, pseudo_nudges, skill_nudges;
     TimerId trailskill, reelskill, reelskill2;
 };
 

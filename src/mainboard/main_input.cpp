@@ -3,11 +3,14 @@
 #include <array>
 #include <string>
 
-#include "core/menus.hpp"
-#include "core/startup.hpp"
+#include "machine/menus.hpp"
+#include "machine/startup.hpp"
 #include "mainboard/holds.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
-#include "trail/stopper.hpp"
+#include "mainboard/stop_button.hpp"
+#include "screens/info_screens.hpp"
+#include "screens/reel_guide.hpp"
 
 namespace lodestone {
 namespace {
@@ -18,24 +21,30 @@ struct KeyRow {
     const char* element;
 };
 const std::array<KeyRow, 12> key_map{{
-    {49, "hold1"},        // 1
-    {97, "hold1"},        // numeric pad 1
-    {50, "hold2"},        // 2
-    {98, "hold2"},        // numeric pad 2
-    {51, "hold3"},        // 3
-    {99, "hold3"},        // numeric pad 3
-    {67, "cancelbutton"}, // C
+    {49, "hold1"},         // 1
+    {97, "hold1"},         // numeric pad 1
+    {50, "hold2"},         // 2
+    {98, "hold2"},         // numeric pad 2
+    {51, "hold3"},         // 3
+    {99, "hold3"},         // numeric pad 3
+    {67, "cancelbutton"},  // C
     {192, "cancelbutton"}, // the key left of 1 on US layouts
     {223, "cancelbutton"}, // the key left of 1 on UK layouts
-    {48, "transfer"},     // 0
-    {96, "transfer"},     // numeric pad 0
-    {32, "start"},        // space: start first, then the stop button
+    {48, "transfer"},      // 0
+    {96, "transfer"},      // numeric pad 0
+    {32, "start"},         // space: start first, then the stop button
 }};
 
 constexpr int key_f1 = 112;
 constexpr int key_space = 32;
 
 } // namespace
+
+MainInput::MainInput(Machine& m) : m_(m) {
+    // The key map's elements are found once: a misspelt name stops the machine at start-up.
+    for (const KeyRow& row : key_map)
+        keys_.push_back({row.code, &m.main.element(row.element)});
+}
 
 void MainInput::press(Element& element) {
     MainBoard& b = m_.main;
@@ -44,11 +53,11 @@ void MainInput::press(Element& element) {
     else if (&element == &b.transfer)
         m_.play->transfer_press();
     else if (&element == &b.stopper)
-        m_.stopper->press();
+        m_.stop_button->press();
     else if (&element == &b.cancelbutton)
         m_.holds->cancel_press();
     else if (&element == b.reel[1] || &element == b.reel[2] || &element == b.reel[3]) {
-        if (m_.screens.reelguide) m_.screens.reelguide(m_);
+        m_.info_screens->reel_guide().open();
     } else {
         for (int r = 1; r <= 3; ++r)
             if (&element == b.holdbutton[r]) m_.holds->hold_press(r);
@@ -64,16 +73,20 @@ void MainInput::key(int code) {
         m_.open_url(help_url);
         return;
     }
-    for (const KeyRow& row : key_map) {
+    for (const Key& row : keys_) {
         if (row.code != code) continue;
-        press_if_enabled(m_.main.surface.element(row.element));
+        press_if_enabled(*row.element);
         if (code == key_space) press_if_enabled(m_.main.stopper);
         return;
     }
 }
 
-void MainInput::activated() { m_.startup->main_activated(); }
+void MainInput::activated() {
+    m_.startup->main_activated();
+}
 
-void MainInput::close_request() { m_.startup->shutdown(); }
+void MainInput::close_request() {
+    m_.startup->shutdown();
+}
 
 } // namespace lodestone

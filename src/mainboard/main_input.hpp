@@ -2,13 +2,15 @@
 // box.
 #pragma once
 
-#include "core/machine.hpp"
+#include <vector>
+
+#include "machine/machine.hpp"
 
 namespace lodestone {
 
 class MainInput : public BoardInput {
   public:
-    explicit MainInput(Machine& m) : m_(m) {}
+    explicit MainInput(Machine& m);
     void press(Element& element) override;
     void key(int code) override;
     void activated() override;
@@ -18,6 +20,12 @@ class MainInput : public BoardInput {
     // A press on the element only when it is enabled, as a click on screen would be.
     void press_if_enabled(Element& element);
     Machine& m_;
+    // The key map with its elements found: a key code and the element it presses.
+    struct Key {
+        int code;
+        Element* element;
+    };
+    std::vector<Key> keys_;
 };
 
 } // namespace lodestone

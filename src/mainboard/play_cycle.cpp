@@ -4,11 +4,14 @@
 #include <array>
 #include <string>
 
-#include "core/accounts.hpp"
-#include "core/machine.hpp"
 #include "core/money.hpp"
+#include "machine/accounts.hpp"
+#include "machine/cash.hpp"
+#include "machine/feature_names.hpp"
+#include "machine/machine.hpp"
 #include "mainboard/attract.hpp"
 #include "mainboard/holds.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/reels.hpp"
 #include "mainboard/strip.hpp"
 #include "trail/feature_start.hpp"
@@ -69,6 +72,9 @@ float line_win(const char* a, const char* b, const char* c) {
 }
 
 PlayCycle::PlayCycle(Machine& m) : m_(m) {
+    // Found once: a misspelt timer name stops the machine at start-up.
+    for (const char* name : between_play_timers)
+        between_play_.push_back(m.main.timer(name));
     m_.loop.set_handler(m_.main.banktocredits, [this] { banktocredits_tick(); });
     m_.loop.set_handler(m_.main.wintobank, [this] { wintobank_tick(); });
     m_.loop.set_handler(m_.main.start_spin_in, [this] { start_spin_in_tick(); });
@@ -76,7 +82,7 @@ PlayCycle::PlayCycle(Machine& m) : m_(m) {
 
 void PlayCycle::transfer_press() {
     MainBoard& b = m_.main;
-    if (m_.state.bank <= 0.10f) {
+    if (m_.state.bank <= cash::play_threshold) {
         const float credits = b.v.credits;
         // Below zero credits there is nothing sensible to say, and the machine says nothing.
         if (credits < 0) return;
@@ -103,9 +109,7 @@ bool PlayCycle::between_plays() const {
         return false;
     for (const BoardTimer& t : b.surface.timers()) {
         if (!m_.loop.running(t.id)) continue;
-        const std::string& name = m_.loop.name(t.id);
-        if (std::find(between_play_timers.begin(), between_play_timers.end(), name) ==
-            between_play_timers.end())
+        if (std::find(between_play_.begin(), between_play_.end(), t.id) == between_play_.end())
             return false;
     }
     return true;
@@ -134,21 +138,15 @@ void PlayCycle::start_press() {
     const int held_count = v.held[1] + v.held[2] + v.held[3];
     if (held_count != 2) v.pairholds = 0;
 
-    if (v.freespin && v.credits > 0.10f) {
+    if (v.freespin && v.credits > cash::play_threshold) {
         // The free spin: nothing is staked; I LIKE IT plays while the reels wait.
         v.holdsoffered = false;
-        m_.loop.stop(b.letemspin);
-        m_.loop.stop(b.dontholdany);
-        m_.loop.set_interval(b.letemspin, 10);
-        m_.loop.set_interval(b.dontholdany, 10);
-        v.ledstep = 0;
-        m_.play_sound("like-it.wav");
-        m_.loop.start(b.ilikeit);
+        m_.holds->take_free_spin();
         v.tickcount = 0;
         m_.loop.start(b.start_spin_in);
         return;
     }
-    if (v.credits <= 0.10f) return;
+    if (v.credits <= cash::play_threshold) return;
 
     v.badhold = false;
     v.noholdoffer = false;
@@ -160,7 +158,7 @@ void PlayCycle::start_press() {
     b.cancelbutton.darken();
     for (int r = 1; r <= 3; ++r)
         if (!v.held[r]) b.holdbutton[r]->darken();
-    if (!b.trailheld.visible()) m_.trail->start_lamps();
+    if (!b.trailheld.visible()) m_.number_trail->start_lamps();
     m_.reels->spin();
 }
 
@@ -168,11 +166,11 @@ void PlayCycle::per_play_reset() {
     MainBoardVars& v = m_.main.v;
     m_.accounts->reset_win();
     v.trailbusy = false;
-    m_.state.current_feature = "";
-    m_.state.board_mode = "hilo";
+    m_.state.current_feature = feature_name::none;
+    m_.state.board_mode = board_mode::hilo;
     v.holdsoffered = false;
     m_.state.winstreak_total = 0;
-    if (!m_.main.trailheld.visible()) m_.trail->reset();
+    if (!m_.main.trailheld.visible()) m_.number_trail->reset();
     for (int r = 1; r <= 3; ++r)
         if (!v.held[r]) v.trailsteps[r] = 0;
 }
@@ -191,26 +189,26 @@ void PlayCycle::all_reels_stopped() {
     if (!is_nothing(m_.state.win_amount))
         end_of_play();
     else
-        m_.trail->advance();
+        m_.number_trail->advance();
 }
 
 void PlayCycle::evaluate() {
     const auto& sym = m_.state.reel_symbol;
     const float win = line_win(sym[1].c_str(), sym[2].c_str(), sym[3].c_str());
     if (win != 0) m_.accounts->award(win);
-    if (m_.state.win_amount >= 1.0f) {
+    if (m_.state.win_amount >= cash::feature_win) {
         m_.main.v.pairholds = 0;
-        m_.state.board_mode = "hilo";
+        m_.state.board_mode = board_mode::hilo;
         // Start goes at once: a press before the fanfare's first tick would reset the play
         // and drop the win.
         m_.main.start.disable();
-        m_.feature->start();
+        m_.feature_start->start();
     }
 }
 
 void PlayCycle::free_spin_done() {
     evaluate();
-    if (m_.state.win_amount >= 1.0f) return;
+    if (m_.state.win_amount >= cash::feature_win) return;
     // A free spin whose line did not win (the reels had no pair left to complete) would
     // leave start disabled for good: hand the start button back instead.
     end_free_spin();
@@ -220,7 +218,7 @@ void PlayCycle::end_free_spin() {
     m_.main.v.freespin = false;
     m_.main.v.noholdoffer = false;
     m_.show_money_line();
-    if (m_.main.v.credits > 0.10f) m_.main.start.enable();
+    if (m_.main.v.credits > cash::play_threshold) m_.main.start.enable();
 }
 
 void PlayCycle::end_of_play() {
@@ -233,7 +231,7 @@ void PlayCycle::end_of_play() {
     // A winning line has started the fanfare: start stays away until the win is paid,
     // which hands it back.
     if (b.v.credits > 0 && m_.state.counters[0] == 0 && !m_.loop.running(b.pseudo_nudges) &&
-        !m_.loop.running(b.skill_nudges) && !m_.loop.running(b.feature_start)) {
+        !m_.loop.running(b.skill_nudges) && !m_.feature_start->running()) {
         b.start.enable();
     } else {
         b.start.disable();
@@ -241,7 +239,7 @@ void PlayCycle::end_of_play() {
     }
     // Nothing left anywhere, a float residue of 20p steps counting as nothing.
     if (is_nothing(b.v.credits) && is_nothing(m_.state.bank) && is_nothing(m_.state.win_amount))
-        m_.loop.start(b.startattract);
+        m_.attract->arm();
 }
 
 void PlayCycle::pay_win() {
@@ -253,7 +251,7 @@ void PlayCycle::wintobank_tick() {
     MainBoardVars& v = b.v;
     MachineState& s = m_.state;
     m_.led("          " + format_fixed(s.win_amount));
-    if (s.win_amount <= 0.15f) {
+    if (s.win_amount <= cash::win_paid) {
         // The end phase: the money line blinks four times and start comes back.
         const int t = v.winendstep;
         if (t == 0) {
@@ -267,9 +265,10 @@ void PlayCycle::wintobank_tick() {
             v.winendstep = 0;
             m_.loop.stop(b.wintobank);
             m_.show_money_line();
-            if (v.credits > 0.10f) b.start.enable();
+            if (v.credits > cash::play_threshold) b.start.enable();
             const std::string& f = s.current_feature;
-            if (f == "cashladder" || f == "winstreak" || f == "superrepeater" || f == "jackpot") {
+            if (f == feature_name::cashladder || f == feature_name::winstreak ||
+                f == feature_name::superrepeater || f == feature_name::jackpot) {
                 m_.loop.start(b.start_repeatchance);
                 b.start.disable();
             }

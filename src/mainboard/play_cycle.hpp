@@ -2,6 +2,10 @@
 // press, the spin's end, the win line, the end of a play and paying a win into the bank.
 #pragma once
 
+#include <vector>
+
+#include "core/event_loop.hpp"
+
 namespace lodestone {
 
 class Machine;
@@ -33,6 +37,7 @@ class PlayCycle {
     // A free spin ends with no win (or is given up): start comes back.
     void end_free_spin();
     Machine& m_;
+    std::vector<TimerId> between_play_; // the timers that may run between plays
 };
 
 // The line win of three symbols, 0 when the line does not win.

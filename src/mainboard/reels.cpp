@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/strip.hpp"
 
@@ -67,8 +68,10 @@ constexpr int max_redraws = 10000;
 } // namespace
 
 Reels::Reels(Machine& m) : m_(m) {
-    for (int r = 1; r <= 3; ++r)
-        m_.loop.set_handler(m_.main.reelspin[r], [this, r] { spin_tick(r); });
+    for (int r = 1; r <= 3; ++r) {
+        reelspin_[r] = m.main.timer(numbered("reelspin", r));
+        m_.loop.set_handler(reelspin_[r], [this, r] { spin_tick(r); });
+    }
 }
 
 bool Reels::held(int reel) const {
@@ -76,7 +79,7 @@ bool Reels::held(int reel) const {
 }
 
 void Reels::spin_one(int reel) {
-    m_.loop.start(m_.main.reelspin[reel]);
+    m_.loop.start(reelspin_[reel]);
 }
 
 void Reels::show_stop(int reel, int p) {
@@ -92,7 +95,7 @@ void Reels::spin_tick(int timer) {
         // A held reel 1 stops at once, unchanged, and hands on to the next reel. Reel 3
         // held while its timer runs (a bad hold during a free spin) ends its spin the same
         // way, so the play always comes to an end. Reel 2's timer only starts unheld.
-        m_.loop.stop(m_.main.reelspin[timer]);
+        m_.loop.stop(reelspin_[timer]);
         v.spinstep = 1;
         normal_stop(timer);
         return;
@@ -124,7 +127,7 @@ void Reels::spin_tick(int timer) {
 
 void Reels::finish_spin(int reel) {
     MainBoardVars& v = m_.main.v;
-    m_.loop.stop(m_.main.reelspin[reel]);
+    m_.loop.stop(reelspin_[reel]);
     m_.play_sound("reelstop.wav");
     v.spinstep = 1;
     if (v.freespin) {

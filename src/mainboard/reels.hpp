@@ -2,7 +2,10 @@
 // a free spin, the one-stop step back of a nudge and the restore at start-up.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "core/event_loop.hpp"
 
 namespace lodestone {
 
@@ -30,6 +33,8 @@ class Reels {
     void show_stop(int reel, int p);
 
     bool held(int reel) const;
+    // The spin timer of reel 1..3 (reelspin1..3).
+    TimerId spin_timer(int reel) const { return reelspin_[reel]; }
 
   private:
     void draw_stop(int reel);
@@ -40,6 +45,7 @@ class Reels {
     void all_stopped();
     void free_spin_stopped();
     Machine& m_;
+    std::array<TimerId, 4> reelspin_{}; // reelspin1..3 (index 0 unused)
 };
 
 } // namespace lodestone

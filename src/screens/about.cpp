@@ -24,7 +24,7 @@ About::About(Machine& m)
 
 void About::open() {
     load();
-    board.set_caption(std::string("About ") + program_title);
+    surface.set_caption(std::string("About ") + program_title);
     element("title").set_caption(program_title);
     element("version").set_caption("Version " + std::to_string(version_major) + "." +
                                    std::to_string(version_minor) + "." +

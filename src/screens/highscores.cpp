@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "core/money.hpp"
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
+#include "mainboard/main_board.hpp"
 #include "screens/screens_layout.hpp"
 
 namespace lodestone {
@@ -34,9 +35,7 @@ HighScores::HighScores(Machine& m)
         rows_[r] = &element(row_names[r]);
     m_.loop.set_handler(flashscore_, [this] { flash_row(); });
     m_.loop.set_handler(timer1_, [this] { flash_buttons(); });
-    m_.registry.add_board_variable(board, "newrow", bind_int(newrow));
-    m_.registry.add_board_variable(board, "rowphase", bind_int(rowphase));
-    m_.registry.add_board_variable(board, "buttonphase", bind_int(buttonphase));
+    add_variables(*this);
 }
 
 void HighScores::open() {

@@ -27,6 +27,11 @@ class HighScores : public ScreenWindow {
     int newrow = 0;      // the row that flashes
     int rowphase = 0;    // the row flash: 1 or 2
     int buttonphase = 0; // the button flash: 1 or 2
+    template <class F> void for_each(F&& f) {
+        f("newrow", newrow);
+        f("rowphase", rowphase);
+        f("buttonphase", buttonphase);
+    }
 
   private:
     void show_table();

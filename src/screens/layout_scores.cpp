@@ -93,7 +93,8 @@ const std::vector<ElementDesign> entername_elements{
     {.name = "Label3", .kind = K::label,   .left = 40,  .top = 56,  .width = 225, .height = 25, .caption = "Your Score",
      .backcolor = black, .forecolor = entry_text, .font = entry_font},
     {.name = "Text2",  .kind = K::textbox, .left = 40,  .top = 84,  .width = 81,  .height = 31, .caption = "Name",
-     .backcolor = black, .forecolor = entry_text, .enabled = false, .font = entry_font, .align = Align::left},
+     .backcolor = black, .forecolor = entry_text, .enabled = false, .font = entry_font, .align = Align::left,
+     .locked = true},
     {.name = "Text1",  .kind = K::textbox, .left = 128, .top = 84,  .width = 137, .height = 31, .caption = " ",
      .backcolor = black, .forecolor = entry_text, .font = entry_font, .align = Align::left},
     {.name = "Image1", .kind = K::button,  .left = 40,  .top = 125, .width = 225, .height = 36, .picture = "scorelight",
@@ -127,7 +128,8 @@ constexpr ElementDesign box(const char* name, int left, int top, int width,
             .height = 25,
             .caption = caption,
             .backcolor = box_back,
-            .align = Align::left};
+            .align = Align::left,
+            .locked = true};
 }
 
 // clang-format off

@@ -4,7 +4,7 @@
 
 #include "core/led_characters.hpp"
 #include "core/money.hpp"
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 #include "screens/highscores.hpp"
 #include "screens/screens_layout.hpp"
 
@@ -26,11 +26,11 @@ NameEntry::NameEntry(Machine& m, HighScores& table)
     : ScreenWindow(m, entername_layout()), table_(table), label3_(element("Label3")),
       text1_(element("Text1")), image1_(element("Image1")) {
     m_.loop.set_handler(timer("Timer1"), [this] { flash(); });
-    m_.registry.add_board_variable(board, "newname", bind_text(newname));
-    m_.registry.add_board_variable(board, "flashphase", bind_int(flashphase));
-    m_.registry.add_board_variable(board, "focus",
+    add_variables(*this);
+    // Which element has the keyboard: read-only, from the machine.
+    m_.registry.add_board_variable(surface, "focus",
                                    {[this] {
-                                        const Element* e = m_.focus(board);
+                                        const Element* e = m_.focus(surface);
                                         return Value::of_text(e ? e->name() : "");
                                     },
                                     {}});
@@ -45,7 +45,7 @@ void NameEntry::open() {
 }
 
 void NameEntry::activated() {
-    m_.set_focus(board, &text1_);
+    m_.set_focus(surface, &text1_);
 }
 
 void NameEntry::flash() {

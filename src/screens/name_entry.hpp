@@ -26,6 +26,10 @@ class NameEntry : public ScreenWindow {
     // Window variables.
     std::string newname; // the name as it goes into the table
     int flashphase = 0;  // the submit picture's flash: 1 or 2
+    template <class F> void for_each(F&& f) {
+        f("newname", newname);
+        f("flashphase", flashphase);
+    }
 
   private:
     void flash();

@@ -3,9 +3,8 @@
 namespace lodestone {
 
 ScreenWindow::ScreenWindow(Machine& m, const Layout& layout)
-    : board(layout.window, layout.elements, layout.timers, m.loop), m_(m) {
-    m_.registry.add_board(board);
-    m_.set_input(board, this);
+    : BoardModule(m.board_host(), layout), m_(m) {
+    take_input(*this);
 }
 
 } // namespace lodestone

@@ -2,7 +2,7 @@
 // timers, as tables.
 #pragma once
 
-#include "core/layouts.hpp"
+#include "core/layout.hpp"
 
 namespace lodestone {
 

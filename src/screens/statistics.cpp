@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "core/accounts.hpp"
+#include "machine/accounts.hpp"
 #include "core/money.hpp"
-#include "core/startup.hpp"
+#include "machine/startup.hpp"
 #include "screens/screens_layout.hpp"
 
 namespace lodestone {

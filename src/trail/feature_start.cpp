@@ -1,22 +1,29 @@
 #include "trail/feature_start.hpp"
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 
 namespace lodestone {
 
-FeatureStart::FeatureStart(Machine& m) : m_(m) {
-    m_.loop.set_handler(m_.main.feature_start, [this] { tick(); });
+FeatureStart::FeatureStart(Machine& m) : m_(m), timer_(m.main.timer("feature_start")) {
+    m_.loop.set_handler(timer_, [this] { tick(); });
 }
 
-void FeatureStart::start() { m_.loop.start(m_.main.feature_start); }
+void FeatureStart::start() {
+    m_.loop.start(timer_);
+}
+
+bool FeatureStart::running() const {
+    return m_.loop.running(timer_);
+}
 
 void FeatureStart::tick() {
     // The fanfare's first step takes the start button away while the win is in play. The
     // fanfare itself and the feature board's gamble take the win over once they exist;
     // for now the win goes straight on to wintobank.
     MainBoard& b = m_.main;
-    m_.loop.stop(b.feature_start);
+    m_.loop.stop(timer_);
     b.start.disable();
     b.start.darken();
     b.v.pairholds = 0;

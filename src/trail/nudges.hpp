@@ -1,7 +1,7 @@
 // Nudges: the chance after a play, nudges in hand and the nudge step of a reel.
 #pragma once
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "mainboard/reels.hpp"
 
 namespace lodestone {

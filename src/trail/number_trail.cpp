@@ -1,6 +1,7 @@
 #include "trail/number_trail.hpp"
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 
 namespace lodestone {

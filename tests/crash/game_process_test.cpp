@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 
 namespace lodestone {
 namespace {

@@ -14,9 +14,9 @@
 #include <thread>
 #include <unistd.h>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 
 namespace lodestone {
 namespace {

@@ -6,9 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 
 namespace lodestone {
 namespace {

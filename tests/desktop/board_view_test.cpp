@@ -10,12 +10,13 @@
 #include <QPointingDevice>
 #include <filesystem>
 
-#include "core/machine.hpp"
 #include "core/recording_platform.hpp"
 #include "desktop/board_view.hpp"
 #include "desktop/image_library.hpp"
 #include "desktop/led_display.hpp"
 #include "desktop/loop_driver.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 using namespace lodestone;
 using namespace lodestone::desktop;

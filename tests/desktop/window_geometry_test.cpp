@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/layouts.hpp"
 #include "desktop/window_geometry.hpp"
+#include "machine/splash.hpp"
+#include "mainboard/main_board.hpp"
 
 using namespace lodestone;
 using namespace lodestone::desktop;

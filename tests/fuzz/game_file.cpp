@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 #include "round_trip.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,8 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/machine.hpp"
 #include "core/recording_platform.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/accounts.hpp"
-#include "core/machine.hpp"
+#include "machine/accounts.hpp"
+#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
 
 namespace lodestone {

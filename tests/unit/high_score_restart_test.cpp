@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/machine.hpp"
 #include "core/recording_platform.hpp"
-#include "core/state_files.hpp"
+#include "machine/machine.hpp"
+#include "machine/state_files.hpp"
 #include "temp_folder.hpp"
 
 namespace lodestone {

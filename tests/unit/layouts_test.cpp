@@ -5,7 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/layouts.hpp"
+#include "machine/splash.hpp"
+#include "mainboard/main_board.hpp"
 #include "screens/screens_layout.hpp"
 
 namespace lodestone {

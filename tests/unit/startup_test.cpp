@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/machine.hpp"
 #include "core/recording_platform.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone {
 namespace {

@@ -10,12 +10,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 
 namespace lodestone {
 namespace {
 
-std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
 
 TEST(StateFiles, EveryFloatWrittenReadsBackToTheSameBits) {
     std::mt19937 gen(99);
@@ -243,6 +245,57 @@ TEST(StateFiles, ASaveFollowsNoPlantedLink) {
     EXPECT_FALSE(std::filesystem::is_symlink(folder.path / "game.dat"));
     EXPECT_EQ(content_of(folder.path / "game.dat"), "saved\r\n");
     EXPECT_EQ(content_of(folder.path / "hscore.dat"), "saved\r\n");
+}
+
+} // namespace
+} // namespace lodestone
+
+namespace lodestone {
+namespace {
+
+// game.dat line by line, and the reader taking each line back as the same field: a line
+// that does not read takes that field's default and is named by its number.
+TEST(StateFiles, GameFileLinesInOrderAndEachLineReadBackAsItsField) {
+    MachineState s;
+    default_game_state(s);
+    s.pot_c = 0.5f;
+    s.reel_position = {0, 3, 2, 1};
+    const std::string text = game_file_text(s);
+    EXPECT_EQ(text, "100\r\n80\r\n0\r\n125\r\n0\r\n0\r\n0\r\n0.5\r\n0\r\n"
+                    "3\r\n2\r\n1\r\n1\r\n\"on\"\r\n\"yes\"\r\n1\r\n");
+    struct Case {
+        std::size_t line;    // 1-based
+        const char* written; // what the line holds instead
+        const char* remark;  // what the reader says of it
+    };
+    const std::vector<Case> cases{
+        {4, "full", "line 4 is not a number; it takes its default"},
+        {11, "2.5x", "line 11 is not a whole number from -32768 to 32767; it takes its default"},
+        {16, "99999", "line 16 is not a whole number from -32768 to 32767; it takes its default"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const auto end = text.find("\r\n", at);
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        lines[c.line - 1] = c.written;
+        std::string content;
+        for (const auto& l : lines)
+            content += l + "\r\n";
+        MachineState t;
+        std::vector<std::string> remarks;
+        ASSERT_EQ(parse_game_file(content, t, &remarks), "") << c.line;
+        ASSERT_EQ(remarks.size(), 1u) << c.line;
+        EXPECT_EQ(remarks[0], c.remark);
+        // Every other field came back from its own line.
+        EXPECT_EQ(t.pot_c, 0.5f);
+        EXPECT_EQ(t.reel_position[1], 3);
+        EXPECT_EQ(t.reel_position[2], c.line == 11 ? 1 : 2);
+        EXPECT_EQ(t.hopper, 125.0f);
+        EXPECT_EQ(t.sound, "on");
+    }
 }
 
 } // namespace

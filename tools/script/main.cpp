@@ -68,7 +68,10 @@ std::string line_of(const std::string& content, int number) {
     watch.on_line = [shared](int line) { shared->line = line; };
     watch.on_handler = [shared](bool entering) {
         if (entering) {
-            if (shared->depth++ == 0) shared->handler_started = now_ns();
+            // The start time is written before the depth says a handler runs: the other
+            // way round, the watcher could see a handler running since time 0.
+            if (shared->depth == 0) shared->handler_started = now_ns();
+            ++shared->depth;
         } else {
             --shared->depth;
         }
@@ -126,7 +129,7 @@ bool run_file(const std::string& path) {
             }
             break;
         }
-        if (shared->depth > 0 && now_ns() - shared->handler_started > 2'000'000'000LL) {
+        if (shared->depth > 0 && now_ns() - shared->handler_started.load() > 2'000'000'000LL) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             const int line = shared->line;

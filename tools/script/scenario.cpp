@@ -13,9 +13,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/machine.hpp"
-#include "core/menus.hpp"
+#include "machine/machine.hpp"
+#include "machine/menus.hpp"
 #include "core/recording_platform.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone::script {
 namespace {

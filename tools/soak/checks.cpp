@@ -3,63 +3,41 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 
-#include "core/machine.hpp"
 #include "image_names.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/strip.hpp"
 
 namespace lodestone::soak {
 namespace {
 
-// Every money value of the machine. `ledger` values change only through the accounting
-// events; the others are also set by the rules that pay (last_win) or recomputed from the
-// totals (payout_percent).
-struct MoneyValue {
-    const char* name;
-    float (*get)(const Machine&);
-    bool ledger;
-};
-// clang-format off
-constexpr std::array<MoneyValue, money_count> money_values{{
-    {"credits",         [](const Machine& m) { return m.main.v.credits; },         true},
-    {"bank",            [](const Machine& m) { return m.state.bank; },             true},
-    {"win_amount",      [](const Machine& m) { return m.state.win_amount; },       true},
-    {"last_win",        [](const Machine& m) { return m.state.last_win; },         false},
-    {"money_in",        [](const Machine& m) { return m.state.money_in; },         true},
-    {"money_out",       [](const Machine& m) { return m.state.money_out; },        true},
-    {"payout_percent",  [](const Machine& m) { return m.state.payout_percent; },   false},
-    {"hopper",          [](const Machine& m) { return m.state.hopper; },           true},
-    {"cashbox",         [](const Machine& m) { return m.state.cashbox; },          true},
-    {"drift",           [](const Machine& m) { return m.state.drift; },            true},
-    {"streak",          [](const Machine& m) { return m.state.streak; },           true},
-    {"pot_c",           [](const Machine& m) { return m.state.pot_c; },            true},
-    {"saved_value9",    [](const Machine& m) { return m.state.saved_value9; },     true},
-    {"final_score",     [](const Machine& m) { return m.state.final_score; },      true},
-    {"winstreak_total", [](const Machine& m) { return m.state.winstreak_total; },  false},
-}};
-// clang-format on
-
-// Positions in a Money snapshot, in the order of the table above.
+// Positions in a Money snapshot: the money values in the order the main board and then the
+// machine-wide state list them (checked when the checks are made).
 enum : std::size_t {
     credits,
     bank,
     win_amount,
-    last_win,
     money_in,
     money_out,
-    payout_percent,
+    last_win,
     hopper,
     cashbox,
     drift,
     streak,
     pot_c,
     saved_value9,
-    final_score
+    payout_percent,
+    final_score,
+    named_positions
 };
-static_assert(std::string_view(money_values[bank].name) == "bank" &&
-              std::string_view(money_values[final_score].name) == "final_score");
+constexpr const char* position_names[named_positions] = {
+    "credits", "bank",  "win_amount", "money_in", "money_out",    "last_win",       "hopper",
+    "cashbox", "drift", "streak",     "pot_c",    "saved_value9", "payout_percent", "final_score"};
 
 std::string number(float f) {
     char text[32];
@@ -69,6 +47,14 @@ std::string number(float f) {
 
 long pence(float f) {
     return std::lround(static_cast<double>(f) * 100.0);
+}
+
+// The tags among a field's trailing arguments (a flag's words are not tags).
+constexpr FieldTags tag_of(FieldTags tags) {
+    return tags;
+}
+constexpr FieldTags tag_of(FlagWords) {
+    return untagged;
 }
 
 // The money the player has in the machine: credits, bank and the win not yet paid.
@@ -121,16 +107,34 @@ const std::unordered_set<std::string_view>& image_library() {
 } // namespace
 
 Checks::Checks(Machine& m, const Limits& limits) : m_(m), limits_(limits) {
+    // Every value the machine tags as money: `ledger` ones change only through the
+    // accounting events; the others are also set by the rules that award and pay
+    // (win_amount, last_win) or recomputed from the totals (payout_percent).
+    const auto take = [&](const std::string& name, auto& value, auto... rest) {
+        const FieldTags tags = (untagged | ... | tag_of(rest));
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, float>)
+            if (tags & field::money)
+                money_values_.push_back({name, &value, (tags & field::ledger) != 0});
+    };
+    m.main.v.for_each(take);
+    m.state.for_each(take);
+    for (std::size_t i = 0; i < named_positions; ++i)
+        if (i >= money_values_.size() || money_values_[i].name != position_names[i])
+            throw std::logic_error(std::string("soak checks: money value ") + position_names[i] +
+                                   " is not where the checks expect it");
+    ledger_.assign(money_values_.size(), 0);
+    before_.assign(money_values_.size(), 0);
     // A running timer with nothing to run ticks for ever and does nothing.
     m_.loop.set_unhandled_tick_observer([this](TimerId t) {
-        fail("timer-handlers", m_.loop.board(t) + "." + m_.loop.name(t) + " ticked with no handler");
+        fail("timer-handlers",
+             m_.loop.board(t) + "." + m_.loop.name(t) + " ticked with no handler");
     });
 }
 
 Money Checks::read() const {
-    Money money{};
-    for (std::size_t i = 0; i < money_count; ++i)
-        money[i] = money_values[i].get(m_);
+    Money money(money_values_.size());
+    for (std::size_t i = 0; i < money_values_.size(); ++i)
+        money[i] = *money_values_[i].value;
     return money;
 }
 
@@ -161,9 +165,9 @@ void Checks::on_entry(Entry entry, bool after) {
     const Money now = read();
     if (!after) {
         // Money that moved since the last accounting event moved outside them.
-        for (std::size_t i = 0; i < money_count; ++i)
-            if (money_values[i].ledger && now[i] != ledger_[i])
-                fail("money-outside-accounts", std::string(money_values[i].name) + " went from " +
+        for (std::size_t i = 0; i < money_values_.size(); ++i)
+            if (money_values_[i].ledger && now[i] != ledger_[i])
+                fail("money-outside-accounts", money_values_[i].name + " went from " +
                                                    number(ledger_[i]) + " to " + number(now[i]) +
                                                    " before " + entry_name(entry) +
                                                    ", outside any accounting event");
@@ -179,7 +183,7 @@ void Checks::check_entry(Entry entry) {
     const Money a = read();
     const auto expect = [&](const char* check, std::size_t i, float want) {
         if (a[i] != want)
-            fail(check, std::string(entry_name(entry)) + " left " + money_values[i].name + " at " +
+            fail(check, std::string(entry_name(entry)) + " left " + money_values_[i].name + " at " +
                             number(a[i]) + " (from " + number(b[i]) + "), not " + number(want));
     };
     const auto kept = [&](const char* check, std::size_t i) { expect(check, i, b[i]); };
@@ -329,15 +333,14 @@ void Checks::after_event() {
 
 void Checks::check_money() {
     const Money now = read();
-    for (std::size_t i = 0; i < money_count; ++i)
+    for (std::size_t i = 0; i < money_values_.size(); ++i)
         if (!std::isfinite(now[i]))
-            throw Fault{"money-finite",
-                        std::string(money_values[i].name) + " is " + number(now[i])};
-    for (std::size_t i = 0; i < money_count; ++i)
-        if (money_values[i].ledger && now[i] != ledger_[i])
-            throw Fault{"money-outside-accounts",
-                        std::string(money_values[i].name) + " went from " + number(ledger_[i]) +
-                            " to " + number(now[i]) + " outside any accounting event"};
+            throw Fault{"money-finite", money_values_[i].name + " is " + number(now[i])};
+    for (std::size_t i = 0; i < money_values_.size(); ++i)
+        if (money_values_[i].ledger && now[i] != ledger_[i])
+            throw Fault{"money-outside-accounts", money_values_[i].name + " went from " +
+                                                      number(ledger_[i]) + " to " + number(now[i]) +
+                                                      " outside any accounting event"};
     if (!statistics_reset_) {
         if (now[money_in] < money_in_)
             throw Fault{"totals-never-fall",

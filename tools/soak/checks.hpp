@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/accounts.hpp"
 #include "core/event_loop.hpp"
+#include "machine/accounts.hpp"
 
 namespace lodestone {
 class Board;
@@ -33,9 +33,9 @@ struct Limits {
     Millis handler_virtual_ms = 10'000;
 };
 
-// The money values of the machine, read as the checks see them.
-constexpr std::size_t money_count = 15;
-using Money = std::array<float, money_count>;
+// The money values of the machine, read as the checks see them: every field the main
+// board and the machine-wide state tag as money, in the order they list them.
+using Money = std::vector<float>;
 
 class Checks {
   public:
@@ -68,8 +68,15 @@ class Checks {
     void check_timers();
     void check_options();
 
+    struct MoneyValue {
+        std::string name;
+        const float* value;
+        bool ledger;
+    };
+
     Machine& m_;
     const Limits limits_;
+    std::vector<MoneyValue> money_values_;
     Fault pending_;  // the first fault seen inside a handler, raised after the event
     Money ledger_{}; // the money as the accounting events left it
     Money before_{}; // the money just before the accounting event in progress

@@ -16,12 +16,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/accounts.hpp"
-#include "core/machine.hpp"
-#include "core/menus.hpp"
 #include "core/recording_platform.hpp"
-#include "core/state_files.hpp"
+#include "machine/accounts.hpp"
+#include "machine/machine.hpp"
+#include "machine/menus.hpp"
+#include "machine/state_files.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
+#include "mainboard/reels.hpp"
 
 namespace lodestone::soak {
 namespace {
@@ -525,7 +527,7 @@ void SoakRun::act(Act a) {
 
 bool SoakRun::reel_spinning() {
     for (int r = 1; r <= 3; ++r)
-        if (loop().running(m().main.reelspin[r])) return true;
+        if (loop().running(m().reels->spin_timer(r))) return true;
     return false;
 }
 
@@ -541,8 +543,8 @@ void SoakRun::rush() {
         for (int guard = 0; guard < 100 && reel_spinning() && !m().ended(); ++guard) {
             int spinning = 0;
             for (int r = 1; r <= 3; ++r)
-                if (loop().running(main.reelspin[r])) spinning = r;
-            while (!m().ended() && loop().running(main.reelspin[spinning]))
+                if (loop().running(m().reels->spin_timer(r))) spinning = r;
+            while (!m().ended() && loop().running(m().reels->spin_timer(spinning)))
                 wait(std::max<Millis>(0, loop().next_due() - loop().now()));
             if (uniform() < 0.4) break;
         }
@@ -655,7 +657,7 @@ void SoakRun::plant_fault() {
         });
     } else if (f == "no-handler") {
         input("debug: the button flash loses its handler",
-              [&] { loop().set_handler(main.butflash, {}); });
+              [&] { loop().set_handler(main.timer("butflash"), {}); });
     } else if (f == "use-after-free") {
         input("debug: a read of freed memory", [&] {
             int* volatile gone = new int(1);

@@ -9,17 +9,20 @@
 #include <memory>
 #include <string>
 
+#include "core/board_input.hpp"
+#include "core/board_module.hpp"
 #include "core/event_loop.hpp"
-#include "core/machine_state.hpp"
-#include "core/menus.hpp"
 #include "core/platform.hpp"
 #include "core/random.hpp"
 #include "core/registry.hpp"
 #include "core/surface.hpp"
-#include "mainboard/main_board.hpp"
+#include "machine/machine_state.hpp"
 
 namespace lodestone {
 
+// Each subject is known here by name only: its header is included by the files that use it,
+// so changing one subject rebuilds that subject's users and not the whole machine.
+class MainBoard;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -28,24 +31,12 @@ class Attract;
 class NumberTrail;
 class Nudges;
 class FeatureStart;
-class Stopper;
+class StopButton;
 class Startup;
 class Menus;
 class StateFiles;
 class Splash;
-class Screens;
-
-// What a board does with the player's input. Each board's rules implement it.
-class BoardInput {
-  public:
-    virtual ~BoardInput() = default;
-    virtual void press(Element&) {}
-    virtual void key(int) {}
-    virtual void activated() {}
-    virtual void deactivated() {}
-    virtual void close_request() {}
-    virtual void text_changed(Element&) {}
-};
+class InfoScreens;
 
 class Machine {
   public:
@@ -65,9 +56,13 @@ class Machine {
     Registry registry{loop};
     MachineState state;
 
+  private:
+    BoardInputs inputs_;
+    std::unique_ptr<MainBoard> main_board_;
+
+  public:
     // Boards.
-    MainBoard main{loop};
-    Board splash_board;
+    MainBoard& main;
 
     // Subjects.
     std::unique_ptr<Accounts> accounts;
@@ -75,24 +70,27 @@ class Machine {
     std::unique_ptr<PlayCycle> play;
     std::unique_ptr<Holds> holds;
     std::unique_ptr<Attract> attract;
-    std::unique_ptr<NumberTrail> trail;
+    std::unique_ptr<NumberTrail> number_trail;
     std::unique_ptr<Nudges> nudges;
-    std::unique_ptr<FeatureStart> feature;
-    std::unique_ptr<Stopper> stopper;
+    std::unique_ptr<FeatureStart> feature_start;
+    std::unique_ptr<StopButton> stop_button;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;
     std::unique_ptr<Splash> splash;
     std::unique_ptr<BoardInput> main_input;
-    std::unique_ptr<Screens> screen_boards;
-    ScreenOpeners screens;
+    // The information windows: high scores, name entry, statistics, guides, about.
+    std::unique_ptr<InfoScreens> info_screens;
+
+    // What a board module needs from the machine.
+    BoardHost board_host() { return {loop, registry, inputs_}; }
 
     // --- Services the rules use ---
     // Plays x.wav when the sound option is "on".
     void play_sound(const std::string& file);
     // Int(r * n) + 1 from the machine's random source.
     int draw(int n) { return draw_1_to(random, n); }
-    void led(const std::string& text) { main.displayline.set_caption(text); }
+    void led(const std::string& text);
     void show_money_line();
     void show_win_line();
     void apply_led_colour();
@@ -117,8 +115,8 @@ class Machine {
     void type(Board& board, Element& element, const std::string& text);
     bool choose_menu(const std::string& path); // false when no such entry
 
-    // The input handlers of a board (by the board's name).
-    void set_input(Board& board, BoardInput* input) { inputs_[&board] = input; }
+    // The input handlers of a board.
+    void set_input(Board& board, BoardInput* input) { inputs_.set(board, input); }
 
     // The element of a window that takes the typing (a text box); nullptr while the
     // window itself has the keyboard. The desktop layer moves its keyboard focus there.
@@ -126,12 +124,9 @@ class Machine {
     Element* focus(const Board& board) const;
 
   private:
-    void register_names();
-    BoardInput* input_of(Board& board);
     // Runs one piece of input on a board's handlers as an event of the machine.
     void deliver(Board& board, const std::function<void(BoardInput&)>& event);
 
-    std::map<Board*, BoardInput*> inputs_;
     std::map<const Board*, Element*> focus_;
     bool ended_ = false;
 };

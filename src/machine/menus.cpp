@@ -1,8 +1,16 @@
-#include "core/menus.hpp"
+#include "machine/menus.hpp"
 
-#include "core/machine.hpp"
-#include "core/startup.hpp"
+#include "machine/machine.hpp"
+#include "machine/startup.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
+#include "screens/about.hpp"
+#include "screens/highscores.hpp"
+#include "screens/info_screens.hpp"
+#include "screens/keyboard_guide.hpp"
+#include "screens/reel_guide.hpp"
+#include "screens/statistics.hpp"
+#include "screens/win_guide.hpp"
 
 namespace lodestone {
 
@@ -11,9 +19,9 @@ const char* const home_url = "https://www.kestrelmoor-gaming.example/";
 
 namespace {
 
-void open_screen(Machine& m, std::function<void(Machine&)> ScreenOpeners::*which) {
-    const auto& opener = screen_openers(m).*which;
-    if (opener) opener(m);
+// The information windows open without waiting for each other or for the main board.
+InfoScreens& screens(Machine& m) {
+    return *m.info_screens;
 }
 
 MenuEntry option(const char* menu, const char* caption, std::function<void(Machine&)> set,
@@ -37,14 +45,16 @@ MenuEntry led(const char* caption, int value) {
         [value](const Machine& m) { return m.state.led_colour == value; });
 }
 
-MenuEntry separator(const char* menu) { return {menu, "", {}, {}, ""}; }
+MenuEntry separator(const char* menu) {
+    return {menu, "", {}, {}, ""};
+}
 
 // clang-format off
 const std::vector<MenuEntry> table{
     {"Game", "New", [](Machine& m) { m.startup->new_game_from_menu(); }, {}, ""},
     separator("Game"),
-    {"Game", "Statistics", [](Machine& m) { open_screen(m, &ScreenOpeners::statistics); }, {}, ""},
-    {"Game", "View Highscores", [](Machine& m) { open_screen(m, &ScreenOpeners::highscores); }, {}, ""},
+    {"Game", "Statistics", [](Machine& m) { screens(m).statistics().open(); }, {}, ""},
+    {"Game", "View Highscores", [](Machine& m) { screens(m).highscores().open(); }, {}, ""},
     // Like the coin slot, and only while it takes coins: one transfer at a time.
     {"Game", "Insert Coin", [](Machine& m) { if (m.main.transfer.enabled()) m.play->transfer_press(); }, {}, "0"},
     separator("Game"),
@@ -54,10 +64,10 @@ const std::vector<MenuEntry> table{
     speed("Slow Reelspin", 2),
     speed("Random ReelSpin", 3),
     separator("Options"),
-    option("Options", "Sound On", [](Machine& m) { m.state.sound = "on"; },
-           [](const Machine& m) { return m.state.sound == "on"; }),
-    option("Options", "Sound Off", [](Machine& m) { m.state.sound = "off"; },
-           [](const Machine& m) { return m.state.sound != "on"; }),
+    option("Options", "Sound On", [](Machine& m) { m.state.sound = word::on; },
+           [](const Machine& m) { return m.state.sound == word::on; }),
+    option("Options", "Sound Off", [](Machine& m) { m.state.sound = word::off; },
+           [](const Machine& m) { return m.state.sound != word::on; }),
     separator("Options"),
     led("Red LED", 1),
     led("Purple LED", 2),
@@ -66,28 +76,28 @@ const std::vector<MenuEntry> table{
     led("Yellow LED", 5),
     led("Green LED", 6),
     separator("Options"),
-    option("Options", "Flashing Logo On", [](Machine& m) { m.state.flashing_logo = "yes"; },
-           [](const Machine& m) { return m.state.flashing_logo == "yes"; }),
-    option("Options", "Flashing Logo Off", [](Machine& m) { m.state.flashing_logo = "no"; },
-           [](const Machine& m) { return m.state.flashing_logo != "yes"; }),
+    option("Options", "Flashing Logo On", [](Machine& m) { m.state.flashing_logo = word::yes; },
+           [](const Machine& m) { return m.state.flashing_logo == word::yes; }),
+    option("Options", "Flashing Logo Off", [](Machine& m) { m.state.flashing_logo = word::no; },
+           [](const Machine& m) { return m.state.flashing_logo != word::yes; }),
 
     {"Help", "Online Help", [](Machine& m) { m.open_url(help_url); }, {}, "F1"},
-    {"Help", "Keyboard", [](Machine& m) { open_screen(m, &ScreenOpeners::keyboard); }, {}, ""},
+    {"Help", "Keyboard", [](Machine& m) { screens(m).keyboard_guide().open(); }, {}, ""},
     separator("Help"),
-    {"Help", "Reel guide", [](Machine& m) { open_screen(m, &ScreenOpeners::reelguide); }, {}, ""},
-    {"Help", "Reel Wins", [](Machine& m) { open_screen(m, &ScreenOpeners::wintable); }, {}, ""},
+    {"Help", "Reel guide", [](Machine& m) { screens(m).reel_guide().open(); }, {}, ""},
+    {"Help", "Reel Wins", [](Machine& m) { screens(m).win_guide().open(); }, {}, ""},
     separator("Help"),
     {"Help", "Visit Website", [](Machine& m) { m.open_url(home_url); }, {}, ""},
     separator("Help"),
-    {"Help", "About", [](Machine& m) { open_screen(m, &ScreenOpeners::about); }, {}, ""},
+    {"Help", "About", [](Machine& m) { screens(m).about().open(); }, {}, ""},
 };
 // clang-format on
 
 } // namespace
 
-const std::vector<MenuEntry>& menu_table() { return table; }
-
-ScreenOpeners& screen_openers(Machine& m) { return m.screens; }
+const std::vector<MenuEntry>& menu_table() {
+    return table;
+}
 
 const MenuEntry* Menus::find(const std::string& path) const {
     const auto slash = path.find('/');

@@ -1,41 +1,18 @@
-#include "core/startup.hpp"
+#include "machine/startup.hpp"
 
-#include "core/accounts.hpp"
-#include "core/machine.hpp"
-#include "core/state_files.hpp"
+#include "machine/accounts.hpp"
+#include "machine/cash.hpp"
+#include "machine/machine.hpp"
+#include "machine/state_files.hpp"
+#include "mainboard/attract.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
+#include "screens/info_screens.hpp"
+#include "screens/name_entry.hpp"
 #include "trail/number_trail.hpp"
 
 namespace lodestone {
-
-Splash::Splash(Machine& m) : m_(m) {
-    m_.loop.set_handler(m_.splash_board.timer("Timer1"), [this] { tick(); });
-}
-
-void Splash::open() {
-    count_ = 0;
-    m_.open_window(m_.splash_board);
-    m_.show_window(m_.splash_board);
-    // The tune is opened before the options are read, whatever the sound option.
-    m_.state.music_path = "\"" + (m_.program_folder / "sounds" / "music.mid").string() + "\"";
-    m_.platform.music_command("open " + m_.state.music_path + " type sequencer  alias mid1");
-}
-
-void Splash::tick() {
-    if (count_ != 34) {
-        ++count_;
-        return;
-    }
-    // The 35th tick: the splash goes and the main board comes.
-    m_.loop.stop(m_.splash_board.timer("Timer1"));
-    m_.close_window(m_.splash_board);
-    m_.state.version_text = "2.01";
-    m_.platform.play_sound("repeat.wav"); // always: the sound option is not read yet
-    m_.startup->load_main_board();
-    m_.show_window(m_.main.surface);
-    m_.activate(m_.main.surface);
-}
 
 void Startup::load_main_board() {
     MainBoard& b = m_.main;
@@ -47,8 +24,8 @@ void Startup::load_main_board() {
     b.picture1.show("nudge0");
     b.nudgenow.darken();
     b.surface.set_background("back");
-    for (Element* e : {&b.cancelbutton, b.holdbutton[1], b.holdbutton[2], b.holdbutton[3],
-                       &b.stopper, &b.start})
+    for (Element* e :
+         {&b.cancelbutton, b.holdbutton[1], b.holdbutton[2], b.holdbutton[3], &b.stopper, &b.start})
         e->darken();
     b.surface.set_caption("Lodestone v" + m_.state.version_text + " by Kestrelmoor Gaming");
     m_.files->load();
@@ -57,7 +34,7 @@ void Startup::load_main_board() {
     m_.accounts->recompute_payout_guarded();
     MainBoardVars& v = b.v;
     v.noholdoffer = false;
-    v.credits = 5.0f;
+    v.credits = cash::new_game_credit;
     v.scrollstep = 1;
     v.climbstage = 1;
     v.pausesecs = 1;
@@ -79,11 +56,11 @@ void Startup::main_activated() {
 
 void Startup::shutdown() {
     MainBoard& b = m_.main;
-    if (m_.state.sound == "on") m_.platform.music_command("close mid1");
+    if (m_.state.sound == word::on) m_.platform.music_command("close mid1");
     m_.state.closing = 1;
     m_.files->save();
     const float bank = m_.state.bank;
-    if (bank > static_cast<float>(m_.state.hiscore_value[10]) && bank >= 1.0f) {
+    if (bank > static_cast<float>(m_.state.hiscore_value[10]) && bank >= cash::high_score_bank) {
         m_.accounts->exit_with_high_score();
         m_.show_money_line();
         for (Element* e :
@@ -91,10 +68,8 @@ void Startup::shutdown() {
             e->disable();
             e->darken();
         }
-        if (open_name_entry) {
-            open_name_entry(m_); // the name entry finishes the shutdown
-            return;
-        }
+        m_.info_screens->name_entry().open(); // the name entry finishes the shutdown
+        return;
     }
     m_.end_program();
 }
@@ -127,15 +102,11 @@ void Startup::new_game() {
     b.cancelbutton.darken();
     for (int r = 1; r <= 3; ++r)
         if (!b.v.held[r]) b.holdbutton[r]->darken();
-    m_.trail->unlight_all();
+    m_.number_trail->unlight_all();
     b.nudgenow.darken();
     b.picture1.show("nudge0");
-    // Attract mode ends and the button flasher comes back.
-    m_.loop.stop(b.scrolltimer);
-    m_.loop.start(b.butflash);
+    m_.attract->end();
     m_.state.counters[0] = 0;
-    m_.loop.stop(b.attracthold);
-    m_.loop.stop(b.flashtimer);
     b.toplogo.show("title2");
     b.trailheld.set_visible(false);
     b.v.held = {};

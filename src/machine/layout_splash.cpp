@@ -1,5 +1,5 @@
 // The start-up splash: a borderless banner centred on the screen.
-#include "core/layouts.hpp"
+#include "machine/splash.hpp"
 
 namespace lodestone {
 namespace {
@@ -26,6 +26,8 @@ const Layout layout{window, elements, timers};
 
 } // namespace
 
-const Layout& splash_layout() { return layout; }
+const Layout& splash_layout() {
+    return layout;
+}
 
 } // namespace lodestone

@@ -1,31 +1,33 @@
-#include "core/accounts.hpp"
+#include "machine/accounts.hpp"
 
-#include "core/machine.hpp"
 #include "core/money.hpp"
+#include "machine/cash.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone {
 
 void Accounts::take_stake() {
     note(Entry::stake, false);
     MachineState& s = m_.state;
-    m_.main.v.credits -= 0.25f;
+    m_.main.v.credits -= cash::stake;
     // The pots accrue in two halves, as the machine has always added them.
-    s.drift += 0.04f;
-    s.streak += 0.16f;
-    s.drift += 0.04f;
-    s.streak += 0.16f;
-    s.pot_c += 0.05f;
+    s.drift += cash::drift_half;
+    s.streak += cash::streak_half;
+    s.drift += cash::drift_half;
+    s.streak += cash::streak_half;
+    s.pot_c += cash::pot_c_share;
     m_.show_money_line();
-    if (s.hopper < 125.0f)
-        s.hopper += 0.25f;
+    if (s.hopper < cash::hopper_full)
+        s.hopper += cash::stake;
     else
-        s.cashbox += 0.25f;
+        s.cashbox += cash::stake;
     note(Entry::stake, true);
 }
 
 void Accounts::count_paid_play() {
     note(Entry::count_play, false);
-    m_.state.money_in += 0.25f;
+    m_.state.money_in += cash::stake;
     recompute_payout();
     note(Entry::count_play, true);
 }
@@ -33,20 +35,20 @@ void Accounts::count_paid_play() {
 void Accounts::pay_step() {
     note(Entry::pay_step, false);
     MachineState& s = m_.state;
-    s.win_amount -= 0.20f;
+    s.win_amount -= cash::paying_step;
     // Float steps of 20p leave a residue where the win is really paid out (a £1.60 win
     // leaves -2.98e-08); the win then stands at exactly 0, or attract mode's "nothing
     // left" test would never hold.
     if (is_nothing(s.win_amount)) s.win_amount = 0;
-    s.bank += 0.20f;
-    s.hopper -= 0.20f;
-    s.money_out += 0.20f;
+    s.bank += cash::paying_step;
+    s.hopper -= cash::paying_step;
+    s.money_out += cash::paying_step;
     if (s.streak > 0)
-        s.streak -= 0.20f;
+        s.streak -= cash::paying_step;
     else if (s.drift > 0)
-        s.drift -= 0.20f;
+        s.drift -= cash::paying_step;
     else
-        s.streak -= 0.20f;
+        s.streak -= cash::paying_step;
     m_.show_win_line();
     recompute_payout();
     note(Entry::pay_step, true);
@@ -54,8 +56,8 @@ void Accounts::pay_step() {
 
 void Accounts::transfer_step() {
     note(Entry::transfer_step, false);
-    m_.state.bank -= 0.25f;
-    m_.main.v.credits += 0.25f;
+    m_.state.bank -= cash::stake;
+    m_.main.v.credits += cash::stake;
     m_.show_money_line();
     note(Entry::transfer_step, true);
 }
@@ -64,7 +66,7 @@ void Accounts::new_game_money() {
     note(Entry::new_game, false);
     m_.state.bank = 0;
     m_.state.win_amount = 0;
-    m_.main.v.credits = 5.0f;
+    m_.main.v.credits = cash::new_game_credit;
     note(Entry::new_game, true);
 }
 
@@ -90,7 +92,7 @@ void Accounts::exit_with_high_score() {
 
 void Accounts::take_repeat_stake() {
     note(Entry::repeat_stake, false);
-    m_.main.v.credits -= 0.25f;
+    m_.main.v.credits -= cash::stake;
     note(Entry::repeat_stake, true);
 }
 
@@ -107,7 +109,7 @@ void Accounts::reset_win() {
 }
 
 bool Accounts::win_unpaid() const {
-    return m_.state.win_amount > 0.15f;
+    return m_.state.win_amount > cash::win_paid;
 }
 
 void Accounts::recompute_payout_guarded() {

@@ -1,21 +1,10 @@
-// From launch to the main board and back down: the splash, the main board's load and
-// activation, the shutdown, a new game and the statistics reset.
+// The main board's load and activation, the shutdown, a new game and the statistics
+// reset.
 #pragma once
 
 namespace lodestone {
 
 class Machine;
-
-class Splash {
-  public:
-    explicit Splash(Machine& m);
-    void open();
-    void tick();
-
-  private:
-    Machine& m_;
-    int count_ = 0;
-};
 
 class Startup {
   public:
@@ -33,9 +22,6 @@ class Startup {
     void new_game();
     // From the statistics screen's reset: asks first.
     void reset_statistics_asked();
-
-    // Where the shutdown hands a qualifying bank: the name entry. Set by the screens.
-    void (*open_name_entry)(Machine&) = nullptr;
 
   private:
     Machine& m_;

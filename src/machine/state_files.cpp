@@ -1,4 +1,4 @@
-#include "core/state_files.hpp"
+#include "machine/state_files.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -9,9 +9,11 @@
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
+#include <variant>
 
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 namespace lodestone {
 namespace {
@@ -25,7 +27,7 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-std::string quoted(const std::string& text) {
+std::string in_quotes(const std::string& text) {
     return "\"" + text + "\"";
 }
 
@@ -90,8 +92,8 @@ void default_game_state(MachineState& s) {
     s.saved_value9 = 0;
     s.reel_position = {0, 1, 1, 1};
     s.reel_speed = 1;
-    s.sound = "on";
-    s.flashing_logo = "yes";
+    s.sound = word::on;
+    s.flashing_logo = word::yes;
     s.led_colour = 1;
 }
 
@@ -102,27 +104,44 @@ void default_hscore_state(MachineState& s) {
     }
 }
 
-std::string game_file_text(const MachineState& s) {
+namespace {
+
+// Writes the fields of one file, in the order the state lists them: a float as plain
+// decimal, a whole number as itself, a text between quotes.
+class FileWriter {
+  public:
+    explicit FileWriter(FieldTags file) : file_(file) {}
+    void operator()(const std::string&, float& v, FieldTags tags = untagged) {
+        if (tags & file_) out += write_float(v) + crlf;
+    }
+    void operator()(const std::string&, int& v, FieldTags tags = untagged) {
+        if (tags & file_) out += std::to_string(v) + crlf;
+    }
+    void operator()(const std::string&, std::string& v, FieldTags tags = untagged) {
+        if (tags & file_) out += in_quotes(v) + crlf;
+    }
+    void operator()(const std::string&, bool&, FlagWords, FieldTags = untagged) {}
     std::string out;
-    for (float f : {s.money_in, s.money_out, s.last_win, s.hopper, s.cashbox, s.drift, s.streak,
-                    s.pot_c, s.saved_value9})
-        out += write_float(f) + crlf;
-    for (int i = 1; i <= 3; ++i)
-        out += std::to_string(s.reel_position[i]) + crlf;
-    out += std::to_string(s.reel_speed) + crlf;
-    out += quoted(s.sound) + crlf;
-    out += quoted(s.flashing_logo) + crlf;
-    out += std::to_string(s.led_colour) + crlf;
-    return out;
+
+  private:
+    FieldTags file_;
+};
+
+std::string file_text(const MachineState& state, FieldTags file) {
+    FileWriter writer(file);
+    // The writer only reads the state.
+    const_cast<MachineState&>(state).for_each(writer);
+    return writer.out;
+}
+
+} // namespace
+
+std::string game_file_text(const MachineState& s) {
+    return file_text(s, field::game_file);
 }
 
 std::string hscore_file_text(const MachineState& s) {
-    std::string out;
-    for (int i = 1; i <= 10; ++i)
-        out += std::to_string(s.hiscore_value[i]) + crlf;
-    for (int i = 1; i <= 10; ++i)
-        out += quoted(s.hiscore_name[i]) + crlf;
-    return out;
+    return file_text(s, field::hscore_file);
 }
 
 namespace {
@@ -165,55 +184,95 @@ std::string cut_to_characters(const std::string& text, std::size_t characters) {
     return text;
 }
 
-std::string parse_game_file(const std::string& content, MachineState& state,
-                            std::vector<std::string>* bad_lines) {
-    std::vector<std::string> f;
-    if (auto refused = file_fields(content, 16, f); !refused.empty()) return refused;
+namespace {
+
+// A saved field's default, as the defaults of a fresh machine give it.
+using Default = std::variant<float, int, std::string>;
+
+// The defaults of one file's fields, in the file's order.
+std::vector<Default> defaults_of(FieldTags file) {
     MachineState d;
     default_game_state(d);
+    default_hscore_state(d);
+    std::vector<Default> out;
+    d.for_each([&](const std::string&, auto& v, auto... tags) {
+        if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(v)>, bool>)
+            if (((tags & file) | ... | 0u)) out.emplace_back(v);
+    });
+    return out;
+}
+
+// Reads the fields of one file in the order the state lists them. A value that does not
+// read takes its default and is noted; a text longer than `text_cut` characters (when
+// above 0) is cut to it.
+class FileReader {
+  public:
+    FileReader(FieldTags file, const std::vector<std::string>& fields,
+               std::vector<std::string>* bad_lines, std::size_t text_cut)
+        : file_(file), fields_(fields), defaults_(defaults_of(file)), bad_lines_(bad_lines),
+          text_cut_(text_cut) {}
+    void operator()(const std::string&, float& v, FieldTags tags = untagged) {
+        if (!take(tags)) return;
+        const auto f = parse_float(field());
+        if (!f) note(bad_lines_, line_, not_a_number);
+        v = f ? *f : std::get<float>(defaults_[line_ - 1]);
+    }
+    void operator()(const std::string&, int& v, FieldTags tags = untagged) {
+        if (!take(tags)) return;
+        const auto i = parse_int16(field());
+        if (!i) note(bad_lines_, line_, not_whole);
+        v = i ? *i : std::get<int>(defaults_[line_ - 1]);
+    }
+    void operator()(const std::string&, std::string& v, FieldTags tags = untagged) {
+        if (take(tags)) v = text_cut_ ? cut_to_characters(field(), text_cut_) : field();
+    }
+    void operator()(const std::string&, bool&, FlagWords, FieldTags = untagged) {}
+
+  private:
+    bool take(FieldTags tags) {
+        if (!(tags & file_)) return false;
+        ++line_;
+        return true;
+    }
+    const std::string& field() const { return fields_[line_ - 1]; }
+    FieldTags file_;
+    const std::vector<std::string>& fields_;
+    std::vector<Default> defaults_;
+    std::vector<std::string>* bad_lines_;
+    std::size_t text_cut_;
+    std::size_t line_ = 0;
+};
+
+// How many lines a file has: one for each field the state saves in it.
+std::size_t line_count(FieldTags file) {
+    MachineState s;
+    std::size_t lines = 0;
+    s.for_each([&](const std::string&, auto&, auto... tags) {
+        if (((tags & file) | ... | 0u)) ++lines;
+    });
+    return lines;
+}
+
+std::string parse_file(const std::string& content, MachineState& state, FieldTags file,
+                       std::vector<std::string>* bad_lines, std::size_t text_cut) {
+    std::vector<std::string> f;
+    if (auto refused = file_fields(content, line_count(file), f); !refused.empty()) return refused;
     MachineState s = state;
-    // Lines 1 to 9, the floats, each with its default.
-    float MachineState::*const floats[] = {
-        &MachineState::money_in, &MachineState::money_out, &MachineState::last_win,
-        &MachineState::hopper,   &MachineState::cashbox,   &MachineState::drift,
-        &MachineState::streak,   &MachineState::pot_c,     &MachineState::saved_value9};
-    for (std::size_t i = 0; i < 9; ++i) {
-        const auto v = parse_float(f[i]);
-        if (!v) note(bad_lines, i + 1, not_a_number);
-        s.*floats[i] = v ? *v : d.*floats[i];
-    }
-    // Lines 10 to 13: the reel positions and the speed.
-    int* const ints[] = {&s.reel_position[1], &s.reel_position[2], &s.reel_position[3],
-                         &s.reel_speed};
-    const int int_defaults[] = {d.reel_position[1], d.reel_position[2], d.reel_position[3],
-                                d.reel_speed};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const auto v = parse_int16(f[9 + i]);
-        if (!v) note(bad_lines, 10 + i, not_whole);
-        *ints[i] = v ? *v : int_defaults[i];
-    }
-    s.sound = f[13];
-    s.flashing_logo = f[14];
-    const auto colour = parse_int16(f[15]);
-    if (!colour) note(bad_lines, 16, not_whole);
-    s.led_colour = colour ? *colour : d.led_colour;
+    s.for_each(FileReader(file, f, bad_lines, text_cut));
     state = s;
     return "";
 }
 
+} // namespace
+
+std::string parse_game_file(const std::string& content, MachineState& state,
+                            std::vector<std::string>* bad_lines) {
+    return parse_file(content, state, field::game_file, bad_lines, 0);
+}
+
 std::string parse_hscore_file(const std::string& content, MachineState& state,
                               std::vector<std::string>* bad_lines) {
-    std::vector<std::string> f;
-    if (auto refused = file_fields(content, 20, f); !refused.empty()) return refused;
-    MachineState s = state;
-    for (std::size_t i = 1; i <= 10; ++i) {
-        const auto v = parse_int16(f[i - 1]);
-        if (!v) note(bad_lines, i, not_whole);
-        s.hiscore_value[i] = v ? *v : 0;
-        s.hiscore_name[i] = cut_to_characters(f[9 + i], name_length);
-    }
-    state = s;
-    return "";
+    return parse_file(content, state, field::hscore_file, bad_lines, name_length);
 }
 
 std::string write_file_atomically(const std::filesystem::path& path, const std::string& text) {

@@ -1,5 +1,6 @@
 // The information screens: high scores and name entry, statistics, the guides and the
-// about box. Each is a board of its own, opened from the main board without blocking it.
+// about box. Each is a board of its own, opened from the main board without blocking it:
+// whoever opens one calls its open().
 #pragma once
 
 #include <memory>
@@ -15,12 +16,12 @@ class WinGuide;
 class KeyboardGuide;
 class About;
 
-class Screens {
+class InfoScreens {
   public:
-    explicit Screens(Machine& m);
-    ~Screens();
-    Screens(const Screens&) = delete;
-    Screens& operator=(const Screens&) = delete;
+    explicit InfoScreens(Machine& m);
+    ~InfoScreens();
+    InfoScreens(const InfoScreens&) = delete;
+    InfoScreens& operator=(const InfoScreens&) = delete;
 
     HighScores& highscores() { return *highscores_; }
     NameEntry& name_entry() { return *name_entry_; }

@@ -1,5 +1,5 @@
 // The main board: where every element stands, its size and fixed look, and its timers.
-#include "core/layouts.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone {
 namespace {
@@ -112,6 +112,8 @@ const Layout layout{window, elements, timers};
 
 } // namespace
 
-const Layout& main_layout() { return layout; }
+const Layout& main_layout() {
+    return layout;
+}
 
 } // namespace lodestone

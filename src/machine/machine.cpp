@@ -1,23 +1,24 @@
-#include "core/machine.hpp"
+#include "machine/machine.hpp"
 
 #include <array>
 
-#include "core/accounts.hpp"
-#include "core/layouts.hpp"
-#include "core/menus.hpp"
 #include "core/money.hpp"
-#include "core/startup.hpp"
-#include "core/state_files.hpp"
+#include "machine/accounts.hpp"
+#include "machine/menus.hpp"
+#include "machine/splash.hpp"
+#include "machine/startup.hpp"
+#include "machine/state_files.hpp"
 #include "mainboard/attract.hpp"
 #include "mainboard/holds.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/main_input.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
-#include "screens/screens.hpp"
+#include "mainboard/stop_button.hpp"
+#include "screens/info_screens.hpp"
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
-#include "trail/stopper.hpp"
 
 namespace lodestone {
 
@@ -37,71 +38,34 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
                  std::filesystem::path data)
     : platform(p), random(r), program_folder(std::move(folder)),
       data_folder(data.empty() ? program_folder : std::move(data)),
-      splash_board(splash_layout().window, splash_layout().elements, splash_layout().timers, loop) {
+      main_board_(std::make_unique<MainBoard>(board_host())), main(*main_board_) {
+    register_fields(registry, state);
+    splash = std::make_unique<Splash>(*this);
     accounts = std::make_unique<Accounts>(*this);
     reels = std::make_unique<Reels>(*this);
     play = std::make_unique<PlayCycle>(*this);
     holds = std::make_unique<Holds>(*this);
     attract = std::make_unique<Attract>(*this);
-    trail = std::make_unique<NumberTrail>(*this);
+    number_trail = std::make_unique<NumberTrail>(*this);
     nudges = std::make_unique<Nudges>(*this);
-    feature = std::make_unique<FeatureStart>(*this);
-    stopper = std::make_unique<Stopper>(*this);
+    feature_start = std::make_unique<FeatureStart>(*this);
+    stop_button = std::make_unique<StopButton>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);
-    splash = std::make_unique<Splash>(*this);
     main_input = std::make_unique<MainInput>(*this);
     set_input(main.surface, main_input.get());
-    register_names();
-    screen_boards = std::make_unique<Screens>(*this);
+    info_screens = std::make_unique<InfoScreens>(*this);
 }
 
 Machine::~Machine() = default;
 
-void Machine::register_names() {
-    Registry& r = registry;
-    MachineState& s = state;
-    r.add("bank", bind_float(s.bank));
-    r.add("credits", bind_float(main.v.credits));
-    r.add("win_amount", bind_float(s.win_amount));
-    r.add("last_win", bind_float(s.last_win));
-    r.add("money_in", bind_float(s.money_in));
-    r.add("money_out", bind_float(s.money_out));
-    r.add("payout_percent", bind_float(s.payout_percent));
-    r.add("hopper", bind_float(s.hopper));
-    r.add("cashbox", bind_float(s.cashbox));
-    r.add("drift", bind_float(s.drift));
-    r.add("streak", bind_float(s.streak));
-    r.add("pot_c", bind_float(s.pot_c));
-    r.add("saved_value9", bind_float(s.saved_value9));
-    r.add("final_score", bind_float(s.final_score));
-    r.add("reel_speed", bind_int(s.reel_speed));
-    r.add("sound", bind_text(s.sound));
-    r.add("flashing_logo", bind_text(s.flashing_logo));
-    r.add("led_colour", bind_int(s.led_colour));
-    r.add("current_feature", bind_text(s.current_feature));
-    r.add("closing", bind_int(s.closing));
-    r.add("version_text", bind_text(s.version_text));
-    r.add("music_path", bind_text(s.music_path));
-    r.add("board_mode", bind_text(s.board_mode));
-    r.add("winstreak_total", bind_float(s.winstreak_total));
-    for (int i = 1; i <= 3; ++i) {
-        r.add("reel_position(" + std::to_string(i) + ")", bind_int(s.reel_position[i]));
-        r.add("reel_symbol(" + std::to_string(i) + ")", bind_text(s.reel_symbol[i]));
-    }
-    for (int i = 0; i < static_cast<int>(s.counters.size()); ++i)
-        r.add("counters(" + std::to_string(i) + ")", bind_int(s.counters[i]));
-    for (int i = 1; i <= 10; ++i) {
-        r.add("hiscore_value(" + std::to_string(i) + ")", bind_int(s.hiscore_value[i]));
-        r.add("hiscore_name(" + std::to_string(i) + ")", bind_text(s.hiscore_name[i]));
-    }
-    main.register_names(r);
-    r.add_board(splash_board);
+void Machine::led(const std::string& text) {
+    main.displayline.set_caption(text);
 }
 
 void Machine::play_sound(const std::string& file) {
-    if (state.sound == "on") platform.play_sound(file);
+    if (state.sound == word::on) platform.play_sound(file);
 }
 
 void Machine::show_money_line() {
@@ -151,11 +115,6 @@ void Machine::end_program() {
     platform.program_ended();
 }
 
-BoardInput* Machine::input_of(Board& board) {
-    const auto it = inputs_.find(&board);
-    return it == inputs_.end() ? nullptr : it->second;
-}
-
 void Machine::set_focus(Board& board, Element* element) {
     focus_[&board] = element;
     board.touch();
@@ -173,7 +132,7 @@ void Machine::launch() {
 void Machine::deliver(Board& board, const std::function<void(BoardInput&)>& event) {
     // An ended program and a closed window take no input, like the screen.
     if (ended_ || !board.open()) return;
-    if (BoardInput* in = input_of(board)) loop.run_event([&] { event(*in); });
+    if (BoardInput* in = inputs_.of(board)) loop.run_event([&] { event(*in); });
 }
 
 void Machine::press(Board& board, Element& element) {
@@ -198,7 +157,8 @@ void Machine::close_request(Board& board) {
 }
 
 void Machine::type(Board& board, Element& element, const std::string& text) {
-    if (ended_ || !board.open()) return;
+    // A display-only box takes no typing, as on screen.
+    if (ended_ || !board.open() || element.design().locked) return;
     element.set_caption(text);
     deliver(board, [&](BoardInput& in) { in.text_changed(element); });
 }

@@ -38,10 +38,4 @@ class Menus {
 extern const char* const help_url;
 extern const char* const home_url;
 
-// What opens the windows of the screens; set once the screens exist.
-struct ScreenOpeners {
-    std::function<void(Machine&)> statistics, highscores, keyboard, reelguide, wintable, about;
-};
-ScreenOpeners& screen_openers(Machine& m);
-
 } // namespace lodestone

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/machine_state.hpp"
+#include "machine/machine_state.hpp"
 
 namespace lodestone {
 

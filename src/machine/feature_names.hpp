@@ -1,0 +1,20 @@
+// The names the machine gives its features (`current_feature`) and its board modes
+// (`board_mode`). Code names them through these constants, so a misspelt name is a
+// compile error.
+#pragma once
+
+namespace lodestone {
+
+namespace feature_name {
+inline constexpr const char* none = "";
+inline constexpr const char* cashladder = "cashladder";
+inline constexpr const char* winstreak = "winstreak";
+inline constexpr const char* superrepeater = "superrepeater";
+inline constexpr const char* jackpot = "jackpot";
+} // namespace feature_name
+
+namespace board_mode {
+inline constexpr const char* hilo = "hilo";
+} // namespace board_mode
+
+} // namespace lodestone
