@@ -51,7 +51,7 @@ void AttractHour(benchmark::State& state) {
         b.machine.main.v.credits = 0;
         b.machine.state.bank = 0;
         b.machine.state.win_amount = 0;
-        b.machine.loop.start(b.machine.main.startattract);
+        b.machine.loop.start(b.machine.main.timer("startattract"));
     });
     b.machine.loop.advance_to(b.machine.loop.now() + 11000); // attract mode has begun
     for (auto _ : state)

@@ -8,10 +8,11 @@
 #include <ctime>
 #include <iostream>
 
-#include "core/machine.hpp"
 #include "desktop/board_window.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/loop_driver.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone::app {
 namespace {
@@ -64,7 +65,7 @@ void start_bench_probe(desktop::DesktopPlatform& platform, Machine& machine,
                 machine.state.bank = 0;
                 machine.state.win_amount = 0;
                 machine.show_money_line();
-                machine.loop.start(machine.main.startattract);
+                machine.loop.start(machine.main.timer("startattract"));
             });
         });
     };

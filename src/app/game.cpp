@@ -8,14 +8,15 @@
 
 #include "app/folders.hpp"
 #include "app/termination.hpp"
-#include "machine/machine.hpp"
 #include "core/random.hpp"
-#include "machine/startup.hpp"
-#include "machine/state_files.hpp"
 #include "desktop/audio.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/image_library.hpp"
 #include "desktop/loop_driver.hpp"
+#include "machine/machine.hpp"
+#include "machine/startup.hpp"
+#include "machine/state_files.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone::app {
 namespace {
