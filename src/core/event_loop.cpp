@@ -40,15 +40,13 @@ void EventLoop::set_handler(TimerId id, Handler handler) {
 }
 
 void EventLoop::set_due(int index, Millis due) {
-    Timer& timer = timers_[index];
-    if ((timer.due == never) != (due == never)) {
-        const auto at = std::lower_bound(armed_.begin(), armed_.end(), index);
-        if (due == never)
-            armed_.erase(at);
-        else
-            armed_.insert(at, index);
-    }
-    timer.due = due;
+    timers_[index].due = due;
+    const auto at = std::lower_bound(armed_.begin(), armed_.end(), index);
+    const bool listed = at != armed_.end() && *at == index;
+    if (due == never && listed)
+        armed_.erase(at);
+    else if (due != never && !listed)
+        armed_.insert(at, index);
 }
 
 void EventLoop::schedule(int index) {
@@ -94,7 +92,7 @@ std::size_t EventLoop::enabled_count() const {
 int EventLoop::next_index() const {
     int best = -1;
     for (const int i : armed_)
-        if (best < 0 || timers_[i].due < timers_[best].due) best = i;
+        if (timers_[i].due != never && (best < 0 || timers_[i].due < timers_[best].due)) best = i;
     return best;
 }
 
@@ -110,19 +108,21 @@ void EventLoop::tick(int index) {
     const Millis was_due = timer.due;
     // Until the handler says otherwise the next tick is one interval after this one was
     // due, so a late wake-up does not stretch the period; a restart inside the handler
-    // sets its own phase.
-    set_due(index, never);
+    // sets its own phase. The timer stays in `armed_` while its handler runs, which saves
+    // taking it out and putting it back.
+    timer.due = never;
     if (timer.handler)
         run_event(timer.handler);
     else if (unhandled_observer_)
         unhandled_observer_(TimerId{index});
-    Timer& after = timers_[index];
-    if (after.enabled && after.starts == starts) {
-        schedule(index);
+    const Timer& after = timers_[index];
+    Millis next = after.due; // a restart inside the handler set its own
+    if (after.enabled && after.starts == starts && after.interval > 0) {
+        next = was_due + after.interval;
         // A timer that fell a whole period behind ticks once and goes on from now.
-        if (after.due != never && was_due + after.interval > now_)
-            set_due(index, was_due + after.interval);
+        if (next <= now_) next = now_ + after.interval;
     }
+    set_due(index, next);
 }
 
 bool EventLoop::step_until(Millis t) {

@@ -114,7 +114,8 @@ class EventLoop {
 
     std::vector<Timer> timers_;
     // The timers with a tick due, by registration order: the only ones looked at for the
-    // next tick, so that the many stopped ones cost nothing.
+    // next tick, so that the many stopped ones cost nothing. (A ticking timer stays listed
+    // while its handler runs, with no tick due.)
     std::vector<int> armed_;
     Millis now_ = 0;
     Millis tod_at_start_ = 12 * 3600 * 1000;
