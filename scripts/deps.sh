@@ -7,6 +7,7 @@ lodestone_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream dpkg-dev
+  fonts-liberation
   clang libclang-rt-14-dev clang-format
 )
 

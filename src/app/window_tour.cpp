@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "machine/machine.hpp"
 #include "desktop/board_view.hpp"
 #include "desktop/board_window.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/loop_driver.hpp"
+#include "featureboard/feature_board.hpp"
+#include "featureboard/ladders.hpp"
+#include "machine/machine.hpp"
 
 namespace lodestone::app {
 namespace {
@@ -36,6 +38,7 @@ const std::vector<Stop> tour{
     {"Help/Reel guide", "reelguide"},
     {"Help/Reel Wins", "wintable"},
     {"Help/About", "About"},
+    {"", "feature"}, // opened directly, as the gamble at 3.00 shows it
     {"Game/Exit", "Entername"},
 };
 
@@ -54,11 +57,19 @@ struct Tour {
         }
         const Stop stop = tour[next++];
         if (std::string(stop.board) == "Entername") machine.state.bank = 12.40f; // a winner
+        if (std::string(stop.board) == "feature") driver.input([this] { show_feature_board(); });
         if (*stop.menu) {
             const std::string menu = stop.menu;
             driver.input([this, menu] { machine.choose_menu(menu); });
         }
         QTimer::singleShot(settle_ms, qApp, [this, stop] { grab(stop.board); });
+    }
+
+    void show_feature_board() {
+        machine.show_window(machine.feature.surface);
+        for (Ladder ladder : {Ladder::cash, Ladder::shots, Ladder::features})
+            machine.ladders->light(ladder, ladder == Ladder::cash ? 4 : 1);
+        machine.feature.displayline.set_caption("           HIGHER");
     }
 
     void grab(const std::string& board) {

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/money.hpp"
+#include "featureboard/feature_board.hpp"
+#include "featureboard/ladders.hpp"
 #include "machine/accounts.hpp"
 #include "machine/menus.hpp"
 #include "machine/splash.hpp"
@@ -19,6 +21,9 @@
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/reel_skill.hpp"
+#include "trail/repeat_chance.hpp"
+#include "trail/roll_em.hpp"
 
 namespace lodestone {
 
@@ -38,7 +43,9 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
                  std::filesystem::path data)
     : platform(p), random(r), program_folder(std::move(folder)),
       data_folder(data.empty() ? program_folder : std::move(data)),
-      main_board_(std::make_unique<MainBoard>(board_host())), main(*main_board_) {
+      main_board_(std::make_unique<MainBoard>(board_host())),
+      feature_board_(std::make_unique<FeatureBoard>(board_host())), main(*main_board_),
+      feature(*feature_board_) {
     register_fields(registry, state);
     splash = std::make_unique<Splash>(*this);
     accounts = std::make_unique<Accounts>(*this);
@@ -49,7 +56,11 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     number_trail = std::make_unique<NumberTrail>(*this);
     nudges = std::make_unique<Nudges>(*this);
     feature_start = std::make_unique<FeatureStart>(*this);
+    roll_em = std::make_unique<RollEm>(*this);
+    reel_skill = std::make_unique<ReelSkill>(*this);
+    repeat_chance = std::make_unique<RepeatChance>(*this);
     stop_button = std::make_unique<StopButton>(*this);
+    ladders = std::make_unique<Ladders>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);

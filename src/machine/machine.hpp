@@ -23,6 +23,8 @@ namespace lodestone {
 // Each subject is known here by name only: its header is included by the files that use it,
 // so changing one subject rebuilds that subject's users and not the whole machine.
 class MainBoard;
+class FeatureBoard;
+class Ladders;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -31,6 +33,9 @@ class Attract;
 class NumberTrail;
 class Nudges;
 class FeatureStart;
+class RollEm;
+class ReelSkill;
+class RepeatChance;
 class StopButton;
 class Startup;
 class Menus;
@@ -59,10 +64,12 @@ class Machine {
   private:
     BoardInputs inputs_;
     std::unique_ptr<MainBoard> main_board_;
+    std::unique_ptr<FeatureBoard> feature_board_;
 
   public:
     // Boards.
     MainBoard& main;
+    FeatureBoard& feature; // closed until the main board opens it
 
     // Subjects.
     std::unique_ptr<Accounts> accounts;
@@ -73,7 +80,11 @@ class Machine {
     std::unique_ptr<NumberTrail> number_trail;
     std::unique_ptr<Nudges> nudges;
     std::unique_ptr<FeatureStart> feature_start;
+    std::unique_ptr<RollEm> roll_em;
+    std::unique_ptr<ReelSkill> reel_skill;
+    std::unique_ptr<RepeatChance> repeat_chance;
     std::unique_ptr<StopButton> stop_button;
+    std::unique_ptr<Ladders> ladders;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;

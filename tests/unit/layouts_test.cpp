@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "featureboard/feature_board.hpp"
 #include "machine/splash.hpp"
 #include "mainboard/main_board.hpp"
 #include "screens/screens_layout.hpp"
@@ -19,6 +20,7 @@ struct Window {
 };
 const Window windows[] = {
     {"main", main_layout},
+    {"feature", feature_layout}, // closed until the main board opens it
     {"software", splash_layout},
     {"Highscore", highscore_layout},
     {"Entername", entername_layout},
