@@ -130,6 +130,8 @@ class Element {
     Area area() const { return {left_, top_, width_, height_}; }
 
     void show(const std::string& picture) { change(picture_, picture); }
+    // A picture named in a design table: compared in place, copied only when it changes.
+    void show(const char* picture) { change(picture_, picture); }
     void light() { show(design_->lit); }
     void darken() { show(design_->dark); }
     bool lit() const { return picture_ == design_->lit; }
