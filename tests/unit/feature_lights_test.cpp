@@ -90,6 +90,25 @@ TEST_F(FeatureLights, TheJackpotChaseRunsNinePointFiveSecondsAndPaysFifteen) {
     EXPECT_FALSE(m.main.start.enabled());
 }
 
+// With less credit than a repeat costs there is no repeat chance: START comes back on the
+// main board as soon as the 15.00 is paid.
+TEST_F(FeatureLights, AfterTheJackpotsPaymentStartComesBack) {
+    const float bank_before = m.state.bank;
+    event([&] {
+        m.main.v.credits = 0.20f;
+        m.main.start.disable(); // as the hand-over to the board leaves it
+        m.ladders->jackpot_repeater();
+    });
+    advance(9500);
+    EXPECT_FALSE(b.surface.open());
+    EXPECT_FALSE(m.main.start.enabled());
+    for (int ms = 0; ms < 30000 && m.loop.running(m.main.wintobank); ms += 10)
+        advance(10);
+    EXPECT_NEAR(m.state.bank - bank_before, 15.0f, 0.001f);
+    EXPECT_FALSE(m.loop.running(m.main.start_repeatchance));
+    EXPECT_TRUE(m.main.start.enabled());
+}
+
 // The button flasher lights the enabled buttons and darkens every button in turn; the
 // start button stays dark while the mystery panel's shock runs, and the stop button shows
 // the start picture while the shots game waits for a new shot.
