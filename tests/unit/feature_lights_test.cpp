@@ -313,6 +313,18 @@ TEST_F(FeatureLights, ReelSkillAndLetsSpinAreHandedToTheMainBoard) {
         m.loop.stop(m.main.timer(c.main_timer));
     }
     EXPECT_TRUE(m.main.stopper.enabled()) << "roll 'em waits for the stop button";
+
+    // A count another game left past the hand-over hands over on the first tick.
+    event([&] {
+        m.open_window(b.surface);
+        b.v.stepcount = 300;
+        b.v.featurerung = 4;
+        b.featurebutton.enable();
+    });
+    event([&] { m.awards->feature_press(); });
+    advance(150);
+    EXPECT_FALSE(b.surface.open());
+    EXPECT_TRUE(m.loop.running(m.main.timer("start_reelskill")));
 }
 
 // A press on a button the board does not offer does nothing.
