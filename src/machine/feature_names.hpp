@@ -15,6 +15,7 @@ inline constexpr const char* jackpot = "jackpot";
 
 namespace board_mode {
 inline constexpr const char* hilo = "hilo";
+inline constexpr const char* feature = "feature";
 } // namespace board_mode
 
 } // namespace lodestone

@@ -1,5 +1,7 @@
 #include "trail/feature_start.hpp"
 
+#include "featureboard/feature_opening.hpp"
+#include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
@@ -19,16 +21,16 @@ bool FeatureStart::running() const {
 }
 
 void FeatureStart::tick() {
-    // The fanfare's first step takes the start button away while the win is in play. The
-    // fanfare itself and the feature board's gamble take the win over once they exist;
-    // for now the win goes straight on to wintobank.
+    // The fanfare's first step takes the start button away while the win is in play; the
+    // win then goes to the feature board's gamble.
     MainBoard& b = m_.main;
     m_.loop.stop(timer_);
     b.start.disable();
     b.start.darken();
     b.v.pairholds = 0;
     b.v.freespin = false;
-    m_.play->pay_win();
+    m_.state.board_mode = board_mode::hilo;
+    m_.feature_opening->hand_over();
 }
 
 } // namespace lodestone

@@ -1,0 +1,31 @@
+// The feature board's life: the main board opens it with the win and the mode, the board
+// closes itself when its prize is on its way (or lost).
+#pragma once
+
+#include <functional>
+
+namespace lodestone {
+
+class Machine;
+
+class FeatureOpening {
+  public:
+    explicit FeatureOpening(Machine& m);
+
+    // The fanfare's end: the win goes to the feature board in board_mode. The board game
+    // ("feature") does not exist yet, so that mode still pays the win straight away.
+    void hand_over();
+    // Loads and shows the board and runs its opening.
+    void open();
+    // Unloads the board: its timers stop, the main board's trail is reset.
+    void close();
+
+    // The board game's entry into feature mode; the board game fills it.
+    std::function<void()> enter_feature;
+
+  private:
+    void opening();
+    Machine& m_;
+};
+
+} // namespace lodestone
