@@ -26,14 +26,6 @@ void stop_if_any(Machine& m, const Board& board, const char* name) {
 
 FeatureOpening::FeatureOpening(Machine& m) : m_(m) {}
 
-void FeatureOpening::hand_over() {
-    if (m_.state.board_mode == board_mode::feature && !enter_feature) {
-        m_.play->pay_win();
-        return;
-    }
-    open();
-}
-
 void FeatureOpening::open() {
     m_.open_window(m_.feature.surface);
     opening();

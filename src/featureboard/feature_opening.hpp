@@ -12,9 +12,6 @@ class FeatureOpening {
   public:
     explicit FeatureOpening(Machine& m);
 
-    // The fanfare's end: the win goes to the feature board in board_mode. The board game
-    // ("feature") does not exist yet, so that mode still pays the win straight away.
-    void hand_over();
     // Loads and shows the board and runs its opening.
     void open();
     // Unloads the board: its timers stop, the main board's trail is reset.

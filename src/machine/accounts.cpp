@@ -92,7 +92,10 @@ void Accounts::exit_with_high_score() {
 
 void Accounts::take_repeat_stake() {
     note(Entry::repeat_stake, false);
+    // A stake like a play's: counted into money_in, so the payout percentage sees it.
     m_.main.v.credits -= cash::stake;
+    m_.state.money_in += cash::stake;
+    recompute_payout();
     note(Entry::repeat_stake, true);
 }
 

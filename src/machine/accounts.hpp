@@ -46,7 +46,7 @@ class Accounts {
     void reset_statistics();
     // The shutdown hands a qualifying bank to the high-score entry.
     void exit_with_high_score();
-    // A taken jackpot repeat chance costs 25p of credit.
+    // A taken jackpot repeat chance costs 25p of credit, staked like a play.
     void take_repeat_stake();
     // A win is awarded: win_amount becomes the amount to pay into the bank.
     void award(float amount);

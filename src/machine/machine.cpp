@@ -26,6 +26,9 @@
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/reel_skill.hpp"
+#include "trail/repeat_chance.hpp"
+#include "trail/roll_em.hpp"
 
 namespace lodestone {
 
@@ -58,6 +61,9 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     number_trail = std::make_unique<NumberTrail>(*this);
     nudges = std::make_unique<Nudges>(*this);
     feature_start = std::make_unique<FeatureStart>(*this);
+    roll_em = std::make_unique<RollEm>(*this);
+    reel_skill = std::make_unique<ReelSkill>(*this);
+    repeat_chance = std::make_unique<RepeatChance>(*this);
     stop_button = std::make_unique<StopButton>(*this);
     ladders = std::make_unique<Ladders>(*this);
     dice = std::make_unique<Dice>(*this);

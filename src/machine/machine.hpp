@@ -38,6 +38,9 @@ class Attract;
 class NumberTrail;
 class Nudges;
 class FeatureStart;
+class RollEm;
+class ReelSkill;
+class RepeatChance;
 class StopButton;
 class Startup;
 class Menus;
@@ -82,6 +85,9 @@ class Machine {
     std::unique_ptr<NumberTrail> number_trail;
     std::unique_ptr<Nudges> nudges;
     std::unique_ptr<FeatureStart> feature_start;
+    std::unique_ptr<RollEm> roll_em;
+    std::unique_ptr<ReelSkill> reel_skill;
+    std::unique_ptr<RepeatChance> repeat_chance;
     std::unique_ptr<StopButton> stop_button;
     std::unique_ptr<Ladders> ladders;
     // The feature board's gamble and its way out.

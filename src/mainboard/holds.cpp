@@ -8,8 +8,8 @@
 #include "mainboard/led_animations.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/strip.hpp"
-#include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
+#include "trail/reel_skill.hpp"
 
 namespace lodestone {
 namespace {
@@ -98,9 +98,8 @@ void Holds::hold_press(int reel) {
         m_.nudges->nudge_step(reel);
         return;
     }
-    if ((reel == 1 && m_.loop.running(b.reelskill)) ||
-        (reel == 3 && m_.loop.running(b.reelskill2))) {
-        m_.feature_start->reel_skill_stop(reel);
+    if (m_.reel_skill->takes_press(reel)) {
+        m_.reel_skill->press(reel);
     } else if (v.holdsoffered && !v.held[reel]) {
         m_.play_sound("hold.wav");
         v.held[reel] = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/board_module.hpp"
 
@@ -50,10 +51,17 @@ struct MainBoardVars {
     int traillit = 0;
     int climbstage = 0;
     int pausesecs = 0;
-    int repeatphase = 0;
     int startstep = 0;
     int featurephase = 0;
     int addstep = 0;
+
+    // Roll 'em and the repeat chance.
+    int rollstep = 0;
+    int repeatstep = 0;
+    int repeatphase = 0;
+    std::string repeatanswer;   // "yes"/"no" as shown; empty until the first YES or NO
+    bool repeatpressed = false; // "yes"/"no"
+    int jackpotrepeats = 0;
 
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
@@ -84,10 +92,15 @@ struct MainBoardVars {
         f("traillit", traillit);
         f("climbstage", climbstage);
         f("pausesecs", pausesecs);
-        f("repeatphase", repeatphase);
         f("startstep", startstep);
         f("featurephase", featurephase);
         f("addstep", addstep);
+        f("rollstep", rollstep);
+        f("repeatstep", repeatstep);
+        f("repeatphase", repeatphase);
+        f("repeatanswer", repeatanswer);
+        f("repeatpressed", repeatpressed, yes_no);
+        f("jackpotrepeats", jackpotrepeats);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/repeat_chance.hpp"
 
 namespace lodestone {
 namespace {
@@ -56,6 +57,19 @@ const std::array<const char*, 8> between_play_timers{{
     "flashtimer",    // attract mode's logo flash
     "attracthold",   // attract mode's lamp chase
 }};
+// The main board's games that a start press must never break into: it would stake a play
+// over the game's win. The feature board's closing may leave start enabled as it hands one
+// of them back; a press then does nothing.
+const std::array<const char*, 8> start_held_timers{{
+    "feature_start",      // the fanfare
+    "rollem",             // roll 'em
+    "start_reelskill",    // the wait before the reel skill
+    "reelskill",          // reel 1 spinning
+    "reelskill2",         // reel 3 stepping
+    "reelskill3",         // reel 2 stepping to the match
+    "start_repeatchance", // the REPEAT CHANCE flash
+    "yes_no",             // the YES/NO flash
+}};
 // clang-format on
 
 } // namespace
@@ -75,6 +89,8 @@ PlayCycle::PlayCycle(Machine& m) : m_(m) {
     // Found once: a misspelt timer name stops the machine at start-up.
     for (const char* name : between_play_timers)
         between_play_.push_back(m.main.timer(name));
+    for (const char* name : start_held_timers)
+        start_held_.push_back(m.main.timer(name));
     m_.loop.set_handler(m_.main.banktocredits, [this] { banktocredits_tick(); });
     m_.loop.set_handler(m_.main.wintobank, [this] { wintobank_tick(); });
     m_.loop.set_handler(m_.main.start_spin_in, [this] { start_spin_in_tick(); });
@@ -134,6 +150,8 @@ void PlayCycle::start_press() {
     MainBoard& b = m_.main;
     MainBoardVars& v = b.v;
     b.start.disable();
+    for (TimerId t : start_held_)
+        if (m_.loop.running(t)) return;
     b.start.light();
     const int held_count = v.held[1] + v.held[2] + v.held[3];
     if (held_count != 2) v.pairholds = 0;
@@ -266,12 +284,7 @@ void PlayCycle::wintobank_tick() {
             m_.loop.stop(b.wintobank);
             m_.show_money_line();
             if (v.credits > cash::play_threshold) b.start.enable();
-            const std::string& f = s.current_feature;
-            if (f == feature_name::cashladder || f == feature_name::winstreak ||
-                f == feature_name::superrepeater || f == feature_name::jackpot) {
-                m_.loop.start(b.start_repeatchance);
-                b.start.disable();
-            }
+            m_.repeat_chance->offer();
             return;
         }
         if (t <= 9) v.winendstep = t + 1;

@@ -38,6 +38,7 @@ class PlayCycle {
     void end_free_spin();
     Machine& m_;
     std::vector<TimerId> between_play_; // the timers that may run between plays
+    std::vector<TimerId> start_held_;   // the games start never breaks into
 };
 
 // The line win of three symbols, 0 when the line does not win.

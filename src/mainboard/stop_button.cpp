@@ -4,13 +4,24 @@
 
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
+#include "trail/repeat_chance.hpp"
+#include "trail/roll_em.hpp"
 
 namespace lodestone {
 namespace {
 
-// One row per game the stop button serves, the first that applies taking the press. No
-// game of the main board uses the button yet.
-const std::vector<StopCase> cases{};
+// One row per game the stop button serves, the first that applies taking the press.
+// clang-format off
+const std::vector<StopCase> cases{
+    // The repeat chance: the press is noted, and lands on YES or NO by the machine's rules.
+    // Before the first YES or NO has shown there is no answer to press on.
+    {"repeat chance", "yes_no",
+     [](const Machine& m) { return m.repeat_chance->answer_shown(); },
+     [](Machine& m) { m.repeat_chance->stop_press(); }},
+    // Roll 'em: the line showing is paid and the reels stand.
+    {"roll 'em", "rollem", nullptr, [](Machine& m) { m.roll_em->stop_press(); }},
+};
+// clang-format on
 
 } // namespace
 

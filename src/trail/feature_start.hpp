@@ -1,4 +1,4 @@
-// The passage from a line win or a full trail to the feature board.
+// The fanfare that hands a line win or a full trail over to the feature board.
 #pragma once
 
 #include "core/event_loop.hpp"
@@ -10,17 +10,19 @@ class Machine;
 class FeatureStart {
   public:
     explicit FeatureStart(Machine& m);
-    // A line win of 1 or more starts the feature. Until the fanfare and the feature board
-    // take it over, the win is paid straight into the bank.
+    // Starts the fanfare, with win_amount set by whoever started it.
     void start();
-    // Whether the passage is under way (its timer runs).
+    // Whether the fanfare is under way (its timer runs).
     bool running() const;
     void tick();
-    // A press on hold 1 while `reelskill` runs, or on hold 3 while `reelskill2` runs, stops
-    // that reel of the reel skill. Nothing to stop until the reel skill exists.
-    void reel_skill_stop(int /*reel*/) {}
+    // The fanfare's last step: the feature board takes the win, in the mode decided.
+    void hand_over();
 
   private:
+    // The board flash by featurephase: all lamps and signs lit (1) or dark (3).
+    void board_flash(int phase);
+    // The button lights chasing from button to button.
+    void button_chase(int step);
     Machine& m_;
     TimerId timer_; // feature_start
 };

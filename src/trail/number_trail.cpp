@@ -7,6 +7,8 @@
 namespace lodestone {
 
 namespace {
+constexpr Colour lit_back = 0xFF80FF;
+constexpr Colour lit_text = 0x00FFFF;
 constexpr Colour unlit_back = 0x800080;
 constexpr Colour unlit_text = 0x000000;
 } // namespace
@@ -25,6 +27,13 @@ void NumberTrail::reset() {
 void NumberTrail::advance() {
     // Until the trail climbs, a losing spin ends the play at once.
     m_.play->end_of_play();
+}
+
+void NumberTrail::light_all() {
+    for (int i = 1; i <= 9; ++i) {
+        m_.main.trail[i]->set_backcolor(lit_back);
+        m_.main.trail[i]->set_forecolor(lit_text);
+    }
 }
 
 void NumberTrail::unlight_all() {

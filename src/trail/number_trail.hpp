@@ -15,6 +15,8 @@ class NumberTrail {
     void reset();
     // A losing spin adds its trail steps; the lamp run ends the play.
     void advance();
+    // All nine lamps lit.
+    void light_all();
     // All nine lamps unlit.
     void unlight_all();
 

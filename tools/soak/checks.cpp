@@ -251,6 +251,8 @@ void Checks::check_entry(Entry entry) {
     case Entry::repeat_stake:
         expect("repeat-stake", credits, b[credits] - 0.25f);
         kept("repeat-stake", bank);
+        expect("repeat-stake", money_in, b[money_in] + 0.25f);
+        kept("repeat-stake", money_out);
         break;
     case Entry::award:
         kept("award", credits);

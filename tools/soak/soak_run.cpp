@@ -21,6 +21,7 @@
 #include "machine/machine.hpp"
 #include "machine/menus.hpp"
 #include "machine/state_files.hpp"
+#include "mainboard/attract.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
@@ -43,13 +44,14 @@ enum class Act {
     kill,          // the program is killed: nothing is saved, the next start follows
     probe,         // a liveness probe: only what is offered is pressed
     rush,          // the coin slot, then START, in the thick of a play
+    launch,        // between plays, what the feature board will hand back to the main board
 };
 struct ActWeight {
     Act act;
     double weight;
 };
 // clang-format off
-const std::array<ActWeight, 13> acts{{
+const std::array<ActWeight, 14> acts{{
     {Act::play,          20},
     {Act::press_offered, 30},
     {Act::press_any,     10},
@@ -63,6 +65,7 @@ const std::array<ActWeight, 13> acts{{
     {Act::kill,           0.05},
     {Act::probe,          0.5},  // a probe every few minutes of play
     {Act::rush,           4},
+    {Act::launch,         1},
 }};
 
 // How long the player waits before the next action.
@@ -97,6 +100,16 @@ const std::array<const char*, 6> offered{{
     "collect",     // the feature board's collect
     "startbutton", // the feature board's start
     "stopfeature", // the feature board's stop
+}};
+
+// The reel skill's stops: the hold button that stops a reel while its timer runs.
+struct SkillStop {
+    const char* timer;
+    const char* button;
+};
+const std::array<SkillStop, 2> skill_stops{{
+    {"reelskill", "hold1"},  // reel 1
+    {"reelskill2", "hold3"}, // reel 3
 }};
 
 // Attract mode runs while any of these main-board timers runs.
@@ -208,6 +221,7 @@ class SoakRun {
     void choose(const std::string& path);
     void liveness_probe();
     void rush();
+    void launch();
     bool reel_spinning();
     bool attract_running();
     bool playable();
@@ -522,6 +536,44 @@ void SoakRun::act(Act a) {
     case Act::rush:
         rush();
         break;
+    case Act::launch:
+        launch();
+        break;
+    }
+}
+
+void SoakRun::launch() {
+    // Until the feature board hands games back itself, the player stands in for it: between
+    // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, or
+    // a jackpot is paid and its repeat chance follows.
+    MainBoard& main = m().main;
+    // Only where a play could start: the feature board opens from a play.
+    if (!main.surface.open() || !main.start.enabled() || !m().play->between_plays() ||
+        m().accounts->win_unpaid())
+        return;
+    switch (pick(3)) {
+    case 0:
+        input("launch: roll 'em", [&] {
+            main.start.disable();
+            main.stopper.enable();
+            loop().start(main.timer("rollem"));
+        });
+        break;
+    case 1:
+        input("launch: the reel skill", [&] {
+            main.start.disable();
+            main.v.startstep = 0;
+            loop().start(main.timer("start_reelskill"));
+        });
+        break;
+    default:
+        input("launch: a jackpot", [&] {
+            main.start.disable();
+            m().state.current_feature = "jackpot";
+            m().accounts->award(15.0f);
+            m().play->pay_win();
+        });
+        break;
     }
 }
 
@@ -619,6 +671,10 @@ void SoakRun::liveness_probe() {
                     if (e == &m().main.start) continue; // without credit it does nothing
                     on_offer.emplace_back(b, e);
                 }
+        // During the reel skill a hold button is the stop button.
+        for (const SkillStop& stop : skill_stops)
+            if (loop().running(m().main.timer(stop.timer)))
+                on_offer.emplace_back(&m().main.surface, &m().main.element(stop.button));
         if (seed_time() >= new_game_at) {
             session_->platform.answers.assign(1, Answer::yes);
             choose("Game/New");
@@ -647,8 +703,11 @@ void SoakRun::plant_fault() {
     } else if (f == "money-leak") {
         input("debug: 5p appears in the credits", [&] { main.v.credits += 0.05f; });
     } else if (f == "stuck") {
-        input("debug: the main board stops answering",
-              [&] { m().set_input(main.surface, nullptr); });
+        // Out of attract mode first: attract mode running counts as alive.
+        input("debug: the main board stops answering", [&] {
+            m().attract->end();
+            m().set_input(main.surface, nullptr);
+        });
         liveness_probe();
     } else if (f == "timer-leak") {
         input("debug: every main-board timer starts", [&] {
