@@ -131,6 +131,9 @@ void FeatureStart::button_chase(int step) {
 }
 
 void FeatureStart::hand_over() {
+    // The flash may have left the logo on its other picture: the main board's own comes back.
+    MainBoard& b = m_.main;
+    b.toplogo.show("title2");
     // The gamble takes the win over on the feature board.
     if (m_.state.board_mode != board_mode::feature) {
         m_.feature_opening->open();
@@ -138,11 +141,9 @@ void FeatureStart::hand_over() {
     }
     // The board game does not exist yet: until it does, a full trail's win is paid
     // straight into the bank, after what the board's closing does to the main board (the
-    // trail lamps out, the held-trail sign hidden, the logo back).
-    MainBoard& b = m_.main;
+    // trail lamps out, the held-trail sign hidden).
     m_.number_trail->unlight_all();
     b.trailheld.set_visible(false);
-    b.toplogo.show("title2");
     m_.play->pay_win();
 }
 
