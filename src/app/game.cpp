@@ -8,14 +8,15 @@
 
 #include "app/folders.hpp"
 #include "app/termination.hpp"
-#include "machine/machine.hpp"
 #include "core/random.hpp"
-#include "machine/startup.hpp"
-#include "machine/state_files.hpp"
 #include "desktop/audio.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/image_library.hpp"
 #include "desktop/loop_driver.hpp"
+#include "machine/machine.hpp"
+#include "machine/startup.hpp"
+#include "machine/state_files.hpp"
+#include "mainboard/main_board.hpp"
 
 namespace lodestone::app {
 namespace {
@@ -52,6 +53,8 @@ struct Game::Parts {
         // Pictures and sounds: beside the program in a build, in share/lodestone once
         // installed.
         images.load_folder(data + "/images");
+        // The main board's pictures are decoded while the splash shows.
+        images.decode_ahead(desktop::pictures_of(machine.main.surface));
         machine.files->first_read_folder = first_read_folder(program).toStdString();
         platform.attach(machine, driver);
         driver.set_repaint([this](bool now) { platform.repaint(now); });
@@ -92,8 +95,14 @@ int Game::run() {
     return code;
 }
 
-desktop::DesktopPlatform& Game::platform() { return parts_->platform; }
-Machine& Game::machine() { return parts_->machine; }
-desktop::LoopDriver& Game::driver() { return parts_->driver; }
+desktop::DesktopPlatform& Game::platform() {
+    return parts_->platform;
+}
+Machine& Game::machine() {
+    return parts_->machine;
+}
+desktop::LoopDriver& Game::driver() {
+    return parts_->driver;
+}
 
 } // namespace lodestone::app

@@ -39,18 +39,32 @@ void EventLoop::set_handler(TimerId id, Handler handler) {
     at(id).handler = std::move(handler);
 }
 
+void EventLoop::set_due(int index, Millis due) {
+    timers_[index].due = due;
+    const auto at = std::lower_bound(armed_.begin(), armed_.end(), index);
+    const bool listed = at != armed_.end() && *at == index;
+    if (due == never && listed)
+        armed_.erase(at);
+    else if (due != never && !listed)
+        armed_.insert(at, index);
+}
+
+void EventLoop::schedule(int index) {
+    const Timer& timer = timers_[index];
+    set_due(index, (timer.enabled && timer.interval > 0) ? now_ + timer.interval : never);
+}
+
 void EventLoop::start(TimerId id) {
     Timer& timer = at(id);
     if (timer.enabled) return;
     timer.enabled = true;
     ++timer.starts;
-    schedule(timer);
+    schedule(id.index);
 }
 
 void EventLoop::stop(TimerId id) {
-    Timer& timer = at(id);
-    timer.enabled = false;
-    timer.due = never;
+    at(id).enabled = false;
+    set_due(id.index, never);
 }
 
 void EventLoop::set_enabled(TimerId id, bool enabled) {
@@ -65,9 +79,9 @@ void EventLoop::set_interval(TimerId id, int interval_ms) {
     const bool was_idle = timer.interval <= 0;
     timer.interval = interval_ms;
     if (interval_ms <= 0)
-        timer.due = never;
+        set_due(id.index, never);
     else if (was_idle && timer.enabled)
-        schedule(timer);
+        schedule(id.index);
 }
 
 std::size_t EventLoop::enabled_count() const {
@@ -77,11 +91,8 @@ std::size_t EventLoop::enabled_count() const {
 
 int EventLoop::next_index() const {
     int best = -1;
-    for (int i = 0; i < static_cast<int>(timers_.size()); ++i) {
-        const Timer& timer = timers_[i];
-        if (timer.due == never) continue;
-        if (best < 0 || timer.due < timers_[best].due) best = i;
-    }
+    for (const int i : armed_)
+        if (timers_[i].due != never && (best < 0 || timers_[i].due < timers_[best].due)) best = i;
     return best;
 }
 
@@ -94,15 +105,24 @@ void EventLoop::tick(int index) {
     Timer& timer = timers_[index];
     now_ = std::max(now_, timer.due);
     const unsigned starts = timer.starts;
-    // Until the handler says otherwise the next tick is one interval on; a restart inside
-    // the handler sets its own phase.
+    const Millis was_due = timer.due;
+    // Until the handler says otherwise the next tick is one interval after this one was
+    // due, so a late wake-up does not stretch the period; a restart inside the handler
+    // sets its own phase. The timer stays in `armed_` while its handler runs, which saves
+    // taking it out and putting it back.
     timer.due = never;
     if (timer.handler)
         run_event(timer.handler);
     else if (unhandled_observer_)
         unhandled_observer_(TimerId{index});
-    Timer& after = timers_[index];
-    if (after.enabled && after.starts == starts) schedule(after);
+    const Timer& after = timers_[index];
+    Millis next = after.due; // a restart inside the handler set its own
+    if (after.enabled && after.starts == starts && after.interval > 0) {
+        next = was_due + after.interval;
+        // A timer that fell a whole period behind ticks once and goes on from now.
+        if (next <= now_) next = now_ + after.interval;
+    }
+    set_due(index, next);
 }
 
 bool EventLoop::step_until(Millis t) {
@@ -113,16 +133,20 @@ bool EventLoop::step_until(Millis t) {
 }
 
 void EventLoop::advance_to(Millis t) {
-    while (step_until(t)) {
-    }
+    while (step_until(t)) {}
     now_ = std::max(now_, t);
 }
 
 void EventLoop::catch_up_to(Millis t) {
     now_ = std::max(now_, t);
     // Each timer behind the clock ticks once at the present time, in registration order.
-    for (int i = 0; i < static_cast<int>(timers_.size()); ++i)
-        if (timers_[i].due != never && timers_[i].due <= now_) tick(i);
+    // Handlers may arm and disarm timers: the next armed one is looked up afresh each time.
+    for (int i = -1;;) {
+        const auto next = std::upper_bound(armed_.begin(), armed_.end(), i);
+        if (next == armed_.end()) break;
+        i = *next;
+        if (timers_[i].due <= now_) tick(i);
+    }
 }
 
 double EventLoop::time_of_day_seconds() const {

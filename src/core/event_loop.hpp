@@ -32,7 +32,9 @@ class EventLoop {
     TimerId add_timer(std::string board, std::string name, int interval_ms, Handler handler = {});
     void set_handler(TimerId id, Handler handler);
 
-    // To start a timer is to enable it; its first tick comes one interval later.
+    // To start a timer is to enable it; its first tick comes one interval later. Each tick
+    // after that is due one interval after the previous one was due, however late that one
+    // ran, unless it ran a whole interval late.
     // Starting a running timer leaves its phase alone, as the machine's timers do.
     void start(TimerId id);
     void stop(TimerId id);
@@ -97,9 +99,10 @@ class EventLoop {
         unsigned starts = 0; // bumped by every start, to tell a restart inside a tick
         Handler handler;
     };
-    void schedule(Timer& timer) {
-        timer.due = (timer.enabled && timer.interval > 0) ? now_ + timer.interval : never;
-    }
+    // The next tick one interval from now, or none.
+    void schedule(int index);
+    // Every change of a timer's due time goes through here, to keep `armed_` right.
+    void set_due(int index, Millis due);
     const Timer& at(TimerId id) const {
         if (id.index < 0 || static_cast<std::size_t>(id.index) >= timers_.size()) no_timer(id);
         return timers_[static_cast<std::size_t>(id.index)];
@@ -110,6 +113,10 @@ class EventLoop {
     void tick(int index);
 
     std::vector<Timer> timers_;
+    // The timers with a tick due, by registration order: the only ones looked at for the
+    // next tick, so that the many stopped ones cost nothing. (A ticking timer stays listed
+    // while its handler runs, with no tick due.)
+    std::vector<int> armed_;
     Millis now_ = 0;
     Millis tod_at_start_ = 12 * 3600 * 1000;
     std::function<void(Millis)> waiter_;

@@ -26,7 +26,14 @@ void Element::restore() {
     top_ = d.top;
     width_ = d.width;
     height_ = d.height;
-    board_->touch();
+    board_->note_whole();
+}
+
+void Element::move(int& field, int value) {
+    if (field == value) return;
+    board_->note_vacated(*this);
+    field = value;
+    board_->note_changed(*this);
 }
 
 Board::Board(const WindowDesign& window, const std::vector<ElementDesign>& elements,
@@ -72,6 +79,40 @@ TimerId Board::timer(const std::string& name) const {
     return id;
 }
 
+void Board::note_changed(Element& element) {
+    touch();
+    if (changes_.whole || element.noted_) return;
+    element.noted_ = true;
+    changes_.elements.push_back(&element);
+}
+
+void Board::note_vacated(const Element& element) {
+    // Moves nobody takes would pile up: past this many, everything is drawn again.
+    constexpr std::size_t most_vacated = 64;
+    touch();
+    if (changes_.whole) return;
+    if (changes_.vacated.size() >= most_vacated)
+        note_whole();
+    else
+        changes_.vacated.push_back(element.area());
+}
+
+void Board::note_whole() {
+    touch();
+    if (changes_.whole) return;
+    for (Element* element : changes_.elements)
+        element->noted_ = false;
+    changes_ = {true, {}, {}};
+}
+
+BoardChanges Board::take_changes() {
+    BoardChanges taken = std::move(changes_);
+    changes_ = {};
+    for (Element* element : taken.elements)
+        element->noted_ = false;
+    return taken;
+}
+
 void Board::set_caption(const std::string& c) {
     if (caption_ == c) return;
     caption_ = c;
@@ -81,11 +122,12 @@ void Board::set_caption(const std::string& c) {
 void Board::set_background(const std::string& picture) {
     if (background_ == picture) return;
     background_ = picture;
-    touch();
+    note_whole();
 }
 
 void Board::mark_open() {
-    for (auto& element : elements_) element->restore();
+    for (auto& element : elements_)
+        element->restore();
     for (const BoardTimer& t : timers_) {
         loop_.stop(t.id);
         loop_.set_interval(t.id, t.design->interval_ms);
@@ -94,19 +136,20 @@ void Board::mark_open() {
     caption_ = window_->caption;
     background_ = window_->background;
     open_ = true;
-    touch();
+    note_whole();
 }
 
 void Board::mark_shown(bool shown) {
     shown_ = shown;
-    touch();
+    note_whole();
 }
 
 void Board::mark_closed() {
-    for (const BoardTimer& t : timers_) loop_.stop(t.id);
+    for (const BoardTimer& t : timers_)
+        loop_.stop(t.id);
     open_ = false;
     shown_ = false;
-    touch();
+    note_whole();
 }
 
 } // namespace lodestone

@@ -3,7 +3,8 @@
 // A board is data. Its elements (pictures used as lamps and buttons, labels, text boxes,
 // the LED line, shapes) keep their design state in a table; opening the window brings
 // every element back to that state. The desktop layer only draws what is here and hands
-// presses back; every change bumps the board's revision so it knows what to repaint.
+// presses back; every change bumps the board's revision and is noted among the board's
+// changes (take_changes), so that only what changed is drawn again.
 #pragma once
 
 #include <cstdint>
@@ -87,6 +88,20 @@ struct WindowDesign {
 };
 
 class Board;
+class Element;
+
+// A rectangle of a board, in its client area's pixels.
+struct Area {
+    int left = 0, top = 0, width = 0, height = 0;
+    friend bool operator==(const Area&, const Area&) = default;
+};
+
+// What changed on a board since the changes were last taken.
+struct BoardChanges {
+    bool whole = false;             // everything: the board was opened, shown or repainted
+    std::vector<Element*> elements; // each changed element once, in the order of change
+    std::vector<Area> vacated;      // where elements stood before they moved or resized
+};
 
 class Element {
   public:
@@ -112,8 +127,11 @@ class Element {
     int top() const { return top_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    Area area() const { return {left_, top_, width_, height_}; }
 
     void show(const std::string& picture) { change(picture_, picture); }
+    // A picture named in a design table: compared in place, copied only when it changes.
+    void show(const char* picture) { change(picture_, picture); }
     void light() { show(design_->lit); }
     void darken() { show(design_->dark); }
     bool lit() const { return picture_ == design_->lit; }
@@ -126,13 +144,15 @@ class Element {
     void set_forecolor(Colour c) { change(forecolor_, c); }
     void set_colour(Colour c) { change(colour_, c); }
     void set_flag(bool on) { change(flag_, on); }
-    void set_left(int v) { change(left_, v); }
-    void set_top(int v) { change(top_, v); }
-    void set_width(int v) { change(width_, v); }
-    void set_height(int v) { change(height_, v); }
+    void set_left(int v) { move(left_, v); }
+    void set_top(int v) { move(top_, v); }
+    void set_width(int v) { move(width_, v); }
+    void set_height(int v) { move(height_, v); }
 
   private:
+    friend class Board;
     template <class T, class U> void change(T& field, const U& value);
+    void move(int& field, int value);
 
     Board* board_;
     const ElementDesign* design_;
@@ -141,6 +161,7 @@ class Element {
     bool enabled_ = true, visible_ = true, flag_ = false;
     Colour backcolor_ = no_colour, forecolor_ = window_text, colour_ = 0x0000FF;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool noted_ = false; // among the board's changed elements
 };
 
 struct BoardTimer {
@@ -182,6 +203,16 @@ class Board {
     std::uint64_t revision() const { return revision_; }
     void touch() { ++revision_; }
 
+    // What changed since the last call, and starts noting afresh. Changes nobody takes stay
+    // bounded: past a few dozen moves the board counts as wholly changed.
+    BoardChanges take_changes();
+    // The element's look changed (it is drawn again where it stands).
+    void note_changed(Element& element);
+    // The element is about to move or resize: where it stands now is drawn again too.
+    void note_vacated(const Element& element);
+    // Everything is drawn again.
+    void note_whole();
+
   private:
     const WindowDesign* window_;
     std::string name_;
@@ -194,12 +225,13 @@ class Board {
     std::string caption_;
     std::string background_;
     std::uint64_t revision_ = 0;
+    BoardChanges changes_{true, {}, {}};
 };
 
 template <class T, class U> void Element::change(T& field, const U& value) {
     if (field == value) return;
     field = value;
-    board_->touch();
+    board_->note_changed(*this);
 }
 
 std::string lower(std::string text);

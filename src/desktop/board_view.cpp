@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
@@ -17,8 +18,12 @@
 namespace lodestone::desktop {
 namespace {
 
+QRect rect_of(const Area& a) {
+    return QRect(a.left, a.top, a.width, a.height);
+}
+
 QRect area_of(const Element& e) {
-    return QRect(e.left(), e.top(), e.width(), e.height());
+    return rect_of(e.area());
 }
 
 QString text_of(const std::string& caption) {
@@ -37,13 +42,14 @@ Qt::Alignment alignment_of(Align align) {
     return Qt::AlignHCenter;
 }
 
-// A single border: a thin dark line just inside the element.
+// A single border: a thin dark line just inside the element, as four one-pixel strips
+// (far cheaper to fill than a rectangle is to stroke).
 void paint_border(QPainter& painter, const QRect& area) {
-    painter.save();
-    painter.setPen(QPen(QColor(32, 32, 32), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.restore();
+    const QColor line(32, 32, 32);
+    painter.fillRect(area.left(), area.top(), area.width(), 1, line);
+    painter.fillRect(area.left(), area.bottom(), area.width(), 1, line);
+    painter.fillRect(area.left(), area.top(), 1, area.height(), line);
+    painter.fillRect(area.right(), area.top(), 1, area.height(), line);
 }
 
 } // namespace
@@ -65,7 +71,9 @@ BoardView::BoardView(Machine& machine, Board& board, const ImageLibrary& images,
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     make_widgets();
-    sync_widgets();
+    for (auto& [element, widget] : widgets_)
+        sync_widget(*element, widget);
+    sync_focus();
 }
 
 void BoardView::make_widgets() {
@@ -105,38 +113,41 @@ void BoardView::make_widgets() {
     }
 }
 
-void BoardView::sync_widgets() {
-    for (auto& [element, widget] : widgets_) {
-        const Element& e = *element;
-        widget->setGeometry(area_of(e));
-        widget->setEnabled(e.enabled());
-        switch (e.kind()) {
-        case ElementKind::led:
-            static_cast<LedDisplay*>(widget)->set_look(
-                {text_of(e.caption()), to_qcolor(e.colour()), e.flag()});
-            break;
-        case ElementKind::textbox: {
-            auto* edit = static_cast<QLineEdit*>(widget);
-            if (edit->text() != text_of(e.caption())) edit->setText(text_of(e.caption()));
-            QPalette palette = edit->palette();
-            const QColor back =
-                e.backcolor() == no_colour ? QColor(Qt::white) : to_qcolor(e.backcolor());
-            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-                palette.setColor(group, QPalette::Base, back);
-                palette.setColor(group, QPalette::Text, to_qcolor(e.forecolor()));
-            }
-            palette.setColor(QPalette::Disabled, QPalette::Base, back);
-            edit->setPalette(palette);
-            break;
+void BoardView::sync_widget(const Element& e, QWidget* widget) {
+    if (widget->geometry() != area_of(e)) widget->setGeometry(area_of(e));
+    widget->setEnabled(e.enabled());
+    switch (e.kind()) {
+    case ElementKind::led:
+        // Repaints itself only when its caption, colour or flag changed.
+        static_cast<LedDisplay*>(widget)->set_look(
+            {text_of(e.caption()), to_qcolor(e.colour()), e.flag()});
+        break;
+    case ElementKind::textbox: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        if (edit->text() != text_of(e.caption())) edit->setText(text_of(e.caption()));
+        QPalette palette = edit->palette();
+        const QColor back =
+            e.backcolor() == no_colour ? QColor(Qt::white) : to_qcolor(e.backcolor());
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Base, back);
+            palette.setColor(group, QPalette::Text, to_qcolor(e.forecolor()));
         }
-        case ElementKind::pushbutton:
-            static_cast<QPushButton*>(widget)->setText(text_of(e.caption()));
-            break;
-        default:
-            break;
-        }
-        widget->setVisible(e.visible());
+        palette.setColor(QPalette::Disabled, QPalette::Base, back);
+        edit->setPalette(palette);
+        break;
     }
+    case ElementKind::pushbutton:
+        if (auto* button = static_cast<QPushButton*>(widget);
+            button->text() != text_of(e.caption()))
+            button->setText(text_of(e.caption()));
+        break;
+    default:
+        break;
+    }
+    if (widget->isVisibleTo(this) != e.visible()) widget->setVisible(e.visible());
+}
+
+void BoardView::sync_focus() {
     // The machine names the element that takes the typing; the keyboard goes there.
     if (Element* wanted = machine_.focus(board_); wanted != focused_) {
         focused_ = wanted;
@@ -144,22 +155,85 @@ void BoardView::sync_widgets() {
     }
 }
 
+QRegion BoardView::take_changes() {
+    const BoardChanges changes = board_.take_changes();
+    if (changes.whole) {
+        for (auto& [element, widget] : widgets_)
+            sync_widget(*element, widget);
+        return QRegion(rect());
+    }
+    QRegion dirty;
+    for (Element* element : changes.elements) {
+        if (const auto it = widgets_.find(element); it != widgets_.end())
+            sync_widget(*element, it->second); // a widget draws itself
+        else
+            dirty += area_of(*element);
+    }
+    for (const Area& area : changes.vacated)
+        dirty += rect_of(area);
+    return dirty & rect();
+}
+
 void BoardView::refresh(bool now) {
     if (board_.revision() == shown_revision_) return;
     shown_revision_ = board_.revision();
-    sync_widgets();
+    const QRegion dirty = take_changes();
+    sync_focus();
+    if (dirty.isEmpty()) return;
     if (now)
-        repaint();
+        repaint(dirty);
     else
-        update();
+        update(dirty);
 }
 
-void BoardView::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent* event) {
+    // Everything that meets the region is drawn, bottom to top, so that elements lying
+    // over one another come out as a whole paint would show them; in each part of the
+    // region, drawing starts at the topmost element that hides all of that part.
     QPainter painter(this);
-    painter.fillRect(rect(), to_qcolor(board_.window().backcolor));
-    images_.draw(painter, rect(), board_.background());
-    for (const auto& element : board_.elements())
-        if (element->visible()) paint_element(painter, *element);
+    const QColor back = to_qcolor(board_.window().backcolor);
+    const QPixmap* background =
+        board_.background().empty() ? nullptr : images_.find(board_.background());
+    const auto& elements = board_.elements();
+    const int count = static_cast<int>(elements.size());
+    for (const QRect& part : event->region()) {
+        int first = count - 1;
+        while (first >= 0 && !(elements[first]->visible() && hides(*elements[first], part)))
+            --first;
+        if (first < 0) {
+            // The back colour shows only where the background picture does not reach.
+            if (!background || !background->rect().contains(part)) painter.fillRect(part, back);
+            images_.draw(painter, rect(), board_.background(), part);
+            first = 0;
+        }
+        painter.setClipRect(part);
+        for (int i = first; i < count; ++i) {
+            const Element& e = *elements[i];
+            if (e.visible() && area_of(e).intersects(part)) paint_element(painter, e);
+        }
+        painter.setClipping(false);
+    }
+}
+
+bool BoardView::hides(const Element& e, const QRect& part) const {
+    const QRect area = area_of(e);
+    if (!area.contains(part)) return false;
+    switch (e.kind()) {
+    case ElementKind::image:
+    case ElementKind::picture:
+    case ElementKind::button:
+    case ElementKind::reel: {
+        const QPixmap* picture = e.picture().empty() ? nullptr : images_.find(e.picture());
+        return picture && !picture->hasAlphaChannel() && picture->width() >= area.width() &&
+               picture->height() >= area.height();
+    }
+    case ElementKind::label:
+        return !e.design().transparent && e.backcolor() != no_colour;
+    case ElementKind::filled_rect:
+        return e.backcolor() != no_colour;
+    default:
+        return false;
+    }
 }
 
 void BoardView::paint_element(QPainter& painter, const Element& e) const {
@@ -199,6 +273,31 @@ void BoardView::paint_element(QPainter& painter, const Element& e) const {
 }
 
 void BoardView::paint_label(QPainter& painter, const Element& e, const QRect& area) const {
+    const ElementDesign& design = e.design();
+    const bool opaque = !design.transparent && e.backcolor() != no_colour;
+    if (!opaque) {
+        draw_label(painter, e, area);
+        return;
+    }
+    // An opaque label is drawn once for each look it takes and kept as a picture: laying
+    // out its text again at every paint costs more than anything else on the board.
+    constexpr std::size_t most_kept = 512;
+    if (label_pictures_.size() > most_kept) label_pictures_.clear();
+    const qreal dpr = devicePixelRatioF();
+    const LabelLook look{&e, e.caption(), e.backcolor(), e.forecolor(), area.width(), area.height(),
+                         dpr};
+    auto [at, made] = label_pictures_.try_emplace(look);
+    if (made) {
+        at->second = QPixmap(area.size() * dpr);
+        at->second.setDevicePixelRatio(dpr);
+        QPainter picture(&at->second);
+        picture.translate(-area.topLeft());
+        draw_label(picture, e, area);
+    }
+    painter.drawPixmap(area.topLeft(), at->second);
+}
+
+void BoardView::draw_label(QPainter& painter, const Element& e, const QRect& area) const {
     const ElementDesign& design = e.design();
     if (!design.transparent && e.backcolor() != no_colour)
         painter.fillRect(area, to_qcolor(e.backcolor()));

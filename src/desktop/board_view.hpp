@@ -4,9 +4,13 @@
 // into its text boxes go back to the machine.
 #pragma once
 
+#include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <tuple>
 
 #include "machine/machine.hpp"
 
@@ -25,8 +29,12 @@ class BoardView : public QWidget {
     Board& board() const { return board_; }
 
     // Brings the view up to the board's model when the board changed since the last
-    // time; now = paint before returning instead of at the next paint event.
+    // time, repainting only what changed; now = paint before returning instead of at the
+    // next paint event.
     void refresh(bool now);
+    // Takes the board's changes into the widgets and returns the part of the view to
+    // paint again for them.
+    QRegion take_changes();
 
     // The topmost visible element under a point of the view (nullptr for none).
     Element* element_at(QPoint point) const;
@@ -39,9 +47,13 @@ class BoardView : public QWidget {
 
   private:
     void make_widgets();
-    void sync_widgets();
+    void sync_widget(const Element& element, QWidget* widget);
+    void sync_focus();
     void paint_element(QPainter& painter, const Element& element) const;
+    // Whether the element, drawn, covers every pixel of the part.
+    bool hides(const Element& element, const QRect& part) const;
     void paint_label(QPainter& painter, const Element& element, const QRect& area) const;
+    void draw_label(QPainter& painter, const Element& element, const QRect& area) const;
     // The board sees every key before its elements do.
     void forward_key(const QKeyEvent& event);
 
@@ -50,8 +62,11 @@ class BoardView : public QWidget {
     const ImageLibrary& images_;
     LoopDriver& driver_;
     std::map<Element*, QWidget*> widgets_; // text boxes, push buttons, LED lines
-    Element* focused_ = nullptr; // the element last given the keyboard
+    Element* focused_ = nullptr;           // the element last given the keyboard
     std::uint64_t shown_revision_;
+    // Opaque labels as drawn, for each look they have shown.
+    using LabelLook = std::tuple<const Element*, std::string, Colour, Colour, int, int, qreal>;
+    mutable std::map<LabelLook, QPixmap> label_pictures_;
 };
 
 // The element's font: its own family at its size in points (the layouts are drawn at 96

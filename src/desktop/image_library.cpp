@@ -9,47 +9,116 @@
 
 namespace lodestone::desktop {
 
+ImageLibrary::~ImageLibrary() = default; // the worker stops at its next picture and joins
+
 int ImageLibrary::load_folder(const QString& folder) {
     const QDir dir(folder);
     const QFileInfoList files = dir.entryInfoList({"*.png"}, QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files) {
-        QPixmap picture;
-        if (!picture.load(file.absoluteFilePath())) {
-            std::cerr << "lodestone: cannot read picture " << file.absoluteFilePath().toStdString()
-                      << "\n";
-            continue;
-        }
-        images_[lower(file.completeBaseName().toStdString())] = picture;
-    }
-    if (images_.empty())
+    for (const QFileInfo& file : files)
+        files_[lower(file.completeBaseName().toStdString())] = file.absoluteFilePath();
+    if (files_.empty())
         std::cerr << "lodestone: no pictures in " << dir.absolutePath().toStdString()
                   << "; the boards show placeholders\n";
-    return static_cast<int>(images_.size());
+    return static_cast<int>(files_.size());
+}
+
+void ImageLibrary::decode_ahead(const std::vector<std::string>& names) {
+    if (worker_.joinable()) return; // one batch, at start-up
+    std::vector<std::string> known;
+    for (const std::string& name : names)
+        if (files_.count(lower(name))) known.push_back(lower(name));
+    worker_ =
+        std::jthread([this](std::stop_token stop,
+                            std::vector<std::string> batch) { decode_all(stop, std::move(batch)); },
+                     std::move(known));
+}
+
+void ImageLibrary::decode_all(std::stop_token stop, std::vector<std::string> names) {
+    for (const std::string& name : names) {
+        if (stop.stop_requested()) return;
+        {
+            const std::lock_guard lock(mutex_);
+            if (taken_.count(name) || ahead_.count(name)) continue;
+        }
+        // files_ does not change once the folder is listed.
+        QImage picture(files_.at(name));
+        const std::lock_guard lock(mutex_);
+        if (!taken_.count(name)) ahead_.emplace(name, std::move(picture));
+    }
+}
+
+std::size_t ImageLibrary::decoded() const {
+    const std::lock_guard lock(mutex_);
+    return pictures_.size() + ahead_.size();
 }
 
 const QPixmap* ImageLibrary::find(const std::string& name) const {
-    const auto it = images_.find(lower(name));
-    if (it != images_.end()) return &it->second;
-    if (reported_.insert(lower(name)).second)
-        std::cerr << "lodestone: the image library has no picture \"" << name << "\"\n";
-    return nullptr;
+    const std::string key = lower(name);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        const auto file = files_.find(key);
+        if (file == files_.end()) {
+            if (reported_.insert(key).second)
+                std::cerr << "lodestone: the image library has no picture \"" << name << "\"\n";
+            return nullptr;
+        }
+        QImage picture;
+        {
+            const std::lock_guard lock(mutex_);
+            taken_.insert(key);
+            if (const auto ready = ahead_.find(key); ready != ahead_.end()) {
+                picture = std::move(ready->second);
+                ahead_.erase(ready);
+            }
+        }
+        if (picture.isNull() && !picture.load(file->second))
+            std::cerr << "lodestone: cannot read picture " << file->second.toStdString() << "\n";
+        it = pictures_.emplace(key, QPixmap::fromImage(std::move(picture))).first;
+    }
+    // An unreadable picture stays a null one: drawn as a placeholder, read only once.
+    return it->second.isNull() ? nullptr : &it->second;
+}
+
+void ImageLibrary::draw(QPainter& painter, const QRect& area, const std::string& name,
+                        const QRect& only) const {
+    const QRect part = area & only;
+    if (name.empty() || part.isEmpty()) return;
+    const QPixmap* picture = find(name);
+    if (!picture) {
+        painter.save();
+        painter.setClipRect(part);
+        draw(painter, area, name);
+        painter.restore();
+        return;
+    }
+    // The piece of the picture that lands on the part, where the picture reaches it.
+    const QRect source = part.translated(-area.topLeft()) & picture->rect();
+    if (!source.isEmpty()) painter.drawPixmap(source.topLeft() + area.topLeft(), *picture, source);
 }
 
 void ImageLibrary::draw(QPainter& painter, const QRect& area, const std::string& name) const {
     if (name.empty() || area.isEmpty()) return;
-    painter.save();
-    painter.setClipRect(area);
     if (const QPixmap* picture = find(name)) {
-        painter.drawPixmap(area.topLeft(), *picture);
-    } else {
-        painter.fillRect(area, QColor(128, 128, 128));
-        painter.setPen(QColor(64, 64, 64));
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::white);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere,
-                         QString::fromStdString(name));
+        // Only the part of the picture that falls inside the rectangle: no clip needed.
+        const QRect source = QRect(QPoint(0, 0), area.size()) & picture->rect();
+        painter.drawPixmap(area.topLeft(), *picture, source);
+        return;
     }
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.fillRect(area, QColor(128, 128, 128));
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::white);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, QString::fromStdString(name));
     painter.restore();
+}
+
+std::vector<std::string> pictures_of(const Board& board) {
+    std::vector<std::string> names{board.window().background};
+    for (const auto& element : board.elements())
+        if (*element->design().picture) names.emplace_back(element->design().picture);
+    return names;
 }
 
 } // namespace lodestone::desktop

@@ -4,8 +4,13 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace lodestone::desktop {
 
@@ -35,6 +40,10 @@ class LedDisplay : public QWidget {
 
   private:
     LedLook look_;
+    // Pictures of the cells painted so far, by cell and character, for one look and size
+    // (colour, flag, size, cells, device pixel ratio).
+    std::map<std::pair<int, char32_t>, QImage> kept_;
+    std::tuple<QRgb, bool, QSize, int, qreal> kept_for_;
 };
 
 } // namespace lodestone::desktop

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointingDevice>
+#include <filesystem>
 
 #include "core/recording_platform.hpp"
 #include "desktop/board_view.hpp"
 #include "desktop/image_library.hpp"
+#include "desktop/led_display.hpp"
 #include "desktop/loop_driver.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
@@ -25,6 +29,7 @@ class MainBoardView : public testing::Test {
         machine.launch();
         machine.loop.advance_to(1000); // the splash has gone, the main board is up
         ASSERT_TRUE(machine.main.surface.open());
+        view.resize(800, 546);
     }
 
     void click(QPoint point) {
@@ -93,4 +98,56 @@ TEST_F(MainBoardView, KeysReachTheBoardsKeyMap) {
     key(Qt::Key_0, Qt::KeypadModifier); // transfer, with nothing in the bank
     ASSERT_EQ(platform.dialogs.size(), 1u);
     EXPECT_EQ(platform.dialogs[0].text, "You have no credits to insert!  Continue your game!");
+}
+
+namespace {
+
+QImage painted(BoardView& view, const QRegion& only = {}) {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    view.render(&image, QPoint(), only);
+    return image;
+}
+
+} // namespace
+
+TEST_F(MainBoardView, PaintingWhatChangedLooksLikeAWholePaint) {
+    images.load_folder(QString::fromStdString(
+        (std::filesystem::path(LODESTONE_TEST_SOUNDS).parent_path() / "images").string()));
+    view.take_changes();
+    QImage screen = painted(view);
+    Board& board = machine.main.surface;
+    // Buttons over the button panel, a hidden lamp over the reels, a frame moved across
+    // the board: each painted on its own, over what the screen showed before.
+    board.element("hold1").light();
+    board.element("start").darken();
+    machine.main.trailheld.set_visible(true);
+    board.element("Shape1").set_left(board.element("Shape1").left() + 37);
+    board.element("Shape1").set_top(board.element("Shape1").top() - 50);
+    const QRegion dirty = view.take_changes();
+    long dirty_pixels = 0;
+    for (const QRect& part : dirty)
+        dirty_pixels += part.width() * part.height();
+    EXPECT_LT(dirty_pixels, 800 * 546 / 2);
+    QImage partial = screen;
+    {
+        QPainter painter(&partial);
+        view.render(&painter, dirty.boundingRect().topLeft(), dirty);
+    }
+    EXPECT_TRUE(partial == painted(view)) << "a partial paint left something out";
+    EXPECT_FALSE(partial == screen) << "nothing was painted at all";
+}
+
+TEST_F(MainBoardView, OnlyTheChangedButtonIsPaintedAndTheLedLineOnlyForItsLook) {
+    view.take_changes();
+    Element& hold = machine.main.surface.element("hold2");
+    hold.light();
+    EXPECT_EQ(view.take_changes(), QRegion(hold.left(), hold.top(), hold.width(), hold.height()));
+    // The LED line draws itself: the board beneath is not painted for it.
+    const auto* led = view.findChild<LedDisplay*>();
+    ASSERT_NE(led, nullptr);
+    machine.main.displayline.set_caption("HELLO");
+    EXPECT_TRUE(view.take_changes().isEmpty());
+    EXPECT_EQ(led->look().text, "HELLO");
+    EXPECT_TRUE(view.take_changes().isEmpty());
 }

@@ -75,3 +75,25 @@ TEST(LedDisplay, TheFlagInvertsThePanel) {
     EXPECT_NE(inverted.pixelColor(led_width - 1, 0), QColor(Qt::black));
     EXPECT_GT(pixels_like(inverted, 0, Qt::black), 10); // the 8 in dark dots
 }
+
+TEST(LedDisplay, TheLineOnScreenIsTheLineAsDrawnDotByDot) {
+    // The widget paints from pictures of its cells kept from earlier paints; a scroll, a
+    // flash and a new colour must still come out exactly as drawing every dot would.
+    LedDisplay line;
+    line.resize(led_width, led_height);
+    const LedLook looks[] = {
+        {" 0.00                5.00", Qt::red, false},
+        {"0.00                5.00 ", Qt::red, false}, // scrolled one cell
+        {" 0.00                5.00", Qt::red, false}, // and back: every cell kept
+        {" 0.00                5.00", Qt::red, true},  // flashed
+        {"* REEL SKILL *", to_qcolor(0xFFFF00), false},
+        {"A LINE LONGER THAN TWENTY-EIGHT CELLS", Qt::green, false},
+    };
+    for (const LedLook& look : looks) {
+        line.set_look(look);
+        QImage shown(led_width, led_height, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        line.render(&shown);
+        EXPECT_TRUE(shown == draw(look)) << look.text.toStdString();
+    }
+}

@@ -102,6 +102,44 @@ TEST(EventLoop, FallingBehindTicksOnce) {
     EXPECT_EQ(loop.next_due(), 1010);
 }
 
+TEST(EventLoop, LateWakeUpsDoNotStretchThePeriod) {
+    EventLoop loop;
+    int ticks = 0;
+    const TimerId t = loop.add_timer("b", "t", 10, [&] { ++ticks; });
+    loop.start(t);
+    // Every wake-up comes 3 ms after the tick was due, as a busy desktop wakes.
+    while (ticks < 35)
+        loop.catch_up_to(loop.next_due() + 3);
+    EXPECT_EQ(loop.now(), 353);
+    EXPECT_EQ(loop.next_due(), 360);
+    // A wake-up a whole period late ticks once and goes on from then.
+    loop.catch_up_to(385);
+    EXPECT_EQ(ticks, 36);
+    EXPECT_EQ(loop.next_due(), 395);
+}
+
+TEST(EventLoop, CatchingUpGoesInRegistrationOrderAndHonoursStopsOnTheWay) {
+    EventLoop loop;
+    Log log;
+    std::vector<TimerId> t;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        t.push_back(loop.add_timer("b", name, 10 + static_cast<int>(t.size())));
+    for (std::size_t i = 0; i < t.size(); ++i)
+        loop.set_handler(t[i], log.note(loop, loop.name(t[i])));
+    // b stops d before d's turn and restarts a, which has had its turn.
+    loop.set_handler(t[1], [&] {
+        log.note(loop, "b")();
+        loop.stop(t[3]);
+        loop.stop(t[0]);
+        loop.start(t[0]);
+    });
+    for (const TimerId id : {t[4], t[3], t[1], t[0]})
+        loop.start(id); // c never runs
+    loop.catch_up_to(100);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a@100", "b@100", "e@100"}));
+    EXPECT_EQ(loop.next_due(), 110); // a and b, restarted and rescheduled from now
+}
+
 TEST(EventLoop, CatchingUpToTheExactDueTimeTicks) {
     EventLoop loop;
     int ticks = 0;

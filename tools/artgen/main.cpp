@@ -31,6 +31,19 @@ int draw_icons(const QString& folder) {
     return 0;
 }
 
+// PNG files are written without compression (quality 100): a few megabytes on disk, and
+// the game decodes each in about half the time it takes to inflate a compressed one.
+constexpr int uncompressed = 100;
+
+bool fully_opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,8 +85,11 @@ int main(int argc, char* argv[]) {
                              QPainter::SmoothPixmapTransform);
             pic.draw(p, image.size());
         }
+        // A picture with no see-through pixel is written without an alpha channel: a
+        // smaller file that the game decodes faster and draws as an opaque picture.
+        if (fully_opaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
         const QString file = out.filePath(QString::fromUtf8(pic.name) + QStringLiteral(".png"));
-        if (!image.save(file, "PNG")) {
+        if (!image.save(file, "PNG", uncompressed)) {
             std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
             return 1;
         }
