@@ -130,7 +130,8 @@ int steered_throw(RandomSource& random, const ThrowState& s) {
     return 1; // no rule forbids every value; unreachable
 }
 
-Dice::Dice(Machine& m) : m_(m), spin_dice_(m.feature.timer("spin_dice")) {
+Dice::Dice(Machine& m)
+    : m_(m), spin_dice_(m.feature.timer("spin_dice")), el_(m.feature.element("el")) {
     m_.loop.set_handler(spin_dice_, [this] { spin_tick(); });
 }
 
@@ -148,7 +149,7 @@ ThrowState Dice::state() const {
     s.cashrung = b.v.cashrung;
     s.featurerung = b.v.featurerung;
     s.shotrung = b.v.shotrung;
-    s.extra_life = m_.feature.surface.element("el").visible();
+    s.extra_life = el_.visible();
     return s;
 }
 

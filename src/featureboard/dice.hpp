@@ -7,6 +7,7 @@
 
 #include "core/event_loop.hpp"
 #include "core/random.hpp"
+#include "core/surface.hpp"
 
 namespace lodestone {
 
@@ -59,6 +60,7 @@ class Dice {
 
     Machine& m_;
     TimerId spin_dice_;
+    Element& el_; // the extra-life sign: a life is held while it shows
 };
 
 } // namespace lodestone
