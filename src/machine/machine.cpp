@@ -3,7 +3,12 @@
 #include <array>
 
 #include "core/money.hpp"
+#include "featureboard/dice.hpp"
+#include "featureboard/exit_sequence.hpp"
 #include "featureboard/feature_board.hpp"
+#include "featureboard/feature_keys.hpp"
+#include "featureboard/feature_opening.hpp"
+#include "featureboard/gamble.hpp"
 #include "featureboard/ladders.hpp"
 #include "machine/accounts.hpp"
 #include "machine/menus.hpp"
@@ -61,6 +66,11 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     repeat_chance = std::make_unique<RepeatChance>(*this);
     stop_button = std::make_unique<StopButton>(*this);
     ladders = std::make_unique<Ladders>(*this);
+    dice = std::make_unique<Dice>(*this);
+    gamble = std::make_unique<Gamble>(*this);
+    exit = std::make_unique<ExitSequence>(*this);
+    feature_opening = std::make_unique<FeatureOpening>(*this);
+    feature_keys = std::make_unique<FeatureKeys>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);

@@ -25,6 +25,11 @@ namespace lodestone {
 class MainBoard;
 class FeatureBoard;
 class Ladders;
+class Dice;
+class Gamble;
+class ExitSequence;
+class FeatureOpening;
+class FeatureKeys;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -85,6 +90,12 @@ class Machine {
     std::unique_ptr<RepeatChance> repeat_chance;
     std::unique_ptr<StopButton> stop_button;
     std::unique_ptr<Ladders> ladders;
+    // The feature board's gamble and its way out.
+    std::unique_ptr<Dice> dice;
+    std::unique_ptr<Gamble> gamble;
+    std::unique_ptr<ExitSequence> exit;
+    std::unique_ptr<FeatureOpening> feature_opening;
+    std::unique_ptr<FeatureKeys> feature_keys;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;
