@@ -5,6 +5,7 @@
 
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
+#include "featureboard/feature_keys.hpp"
 #include "featureboard/feature_launch.hpp"
 #include "featureboard/ladders.hpp"
 #include "machine/accounts.hpp"
@@ -41,7 +42,11 @@ void disable_and_darken(std::initializer_list<Element*> buttons) {
 
 } // namespace
 
-Awards::Awards(Machine& m) : m_(m), b_(m.feature) {}
+Awards::Awards(Machine& m) : m_(m), b_(m.feature) {
+    m.feature_keys->on_press(b_.cashbutton, [this] { cash_press(); });
+    m.feature_keys->on_press(b_.featurebutton, [this] { feature_press(); });
+    m.feature_keys->on_press(b_.shotbutton, [this] { shot_press(); });
+}
 
 void Awards::cash_press() {
     if (!b_.cashbutton.enabled()) return;

@@ -7,8 +7,7 @@ namespace lodestone {
 class Machine;
 
 // Starts the exit sequence `exittimer`, which shows and pays `win_amount` and closes the
-// board. Until the board has its exit sequence the prize goes straight to the main board's
-// payment and the board closes.
+// board.
 void start_board_exit(Machine& m);
 
 // Closes the feature board. The prize, if any, is already on its way through the main

@@ -10,7 +10,9 @@ FeatureBoard::FeatureBoard(const BoardHost& host)
       cashbutton(element("cashbutton")), shotbutton(element("shotbutton")),
       collect(element("collect")), exchangebutton(element("exchangebutton")),
       hibutton(element("hibutton")), lobutton(element("lobutton")),
-      cancelbutton(element("cancelbutton")), qpanel(element("qpanel")), el(element("el")) {
+      cancelbutton(element("cancelbutton")), hilight(element("hilight")),
+      lolight(element("lolight")), qpanel(element("qpanel")), buttonpanel(element("buttonpanel")),
+      el(element("el")) {
     for (int i = 1; i <= square_count; ++i)
         square[i] = &element(numbered("square", i));
     for (Ladder ladder : {Ladder::cash, Ladder::shots, Ladder::features})

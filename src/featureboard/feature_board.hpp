@@ -32,6 +32,17 @@ struct FeatureBoardVars {
     // The step of the cash climb after a won gamble.
     int climbstep = 0;
 
+    // The dice and the gamble.
+    int dicevalue = 0;     // the value on show 1..6
+    int lastdice = 0;      // the value before the current throw
+    std::string guess;     // "hi" or "lo"
+    int currentsquare = 0; // the square stood on; after a throw, the square the walk reaches
+    int walkpos = 0;       // the square the walking lamp is on
+    int dicestep = 0;      // step 1..13 of the dice spin
+    int histep = 0;        // step 1..10 of the Hi/Lo flasher
+    int swapphase = 0;     // phase 1..2 of the squares while the exchange is offered
+    int exitstep = 0;      // step of the exit sequence and of the top-up
+
     // The board's lights: the jackpot chase, the button flasher, the extra-life rescue and
     // the YES/NO flasher.
     int chasestep = 0;          // the group 1..6 of squares the chase lights
@@ -55,6 +66,15 @@ struct FeatureBoardVars {
         f("shotstoadd", shotstoadd);
         f("featurestoadd", featurestoadd);
         f("climbstep", climbstep);
+        f("dicevalue", dicevalue);
+        f("lastdice", lastdice);
+        f("guess", guess);
+        f("currentsquare", currentsquare);
+        f("walkpos", walkpos);
+        f("dicestep", dicestep);
+        f("histep", histep);
+        f("swapphase", swapphase);
+        f("exitstep", exitstep);
         f("chasestep", chasestep);
         f("flashphase", flashphase);
         f("flashticks", flashticks);
@@ -88,7 +108,11 @@ class FeatureBoard : public BoardModule {
     Element& hibutton;
     Element& lobutton;
     Element& cancelbutton;
+    // The gamble's elements.
+    Element& hilight;
+    Element& lolight;
     Element& qpanel;
+    Element& buttonpanel;
     Element& el; // the extra-life sign: an extra life is held while it shows
     std::array<Element*, square_count + 1> square{}; // square1..square24 (index 0 unused)
 

@@ -130,12 +130,22 @@ std::vector<ElementDesign> elements() {
 
 const std::vector<ElementDesign> element_rows = elements();
 
-// Every timer of the board but the button flasher starts stopped.
+// The board's timers; hitimer, win_timer and butflash run from the opening, the others
+// start stopped.
 const std::vector<TimerDesign> timers{
-    {"cashadd", 50, false},          // the cash ladder's falling light
-    {"shotadd", 50, false},          // the shots ladder's falling light
-    {"featureadd", 50, false},       // the feature ladder's falling light
-    {"cashwin_effect", 15, false},   // the cash climb after a won gamble
+    {"cashadd", 50, false},        // the cash ladder's falling light
+    {"shotadd", 50, false},        // the shots ladder's falling light
+    {"featureadd", 50, false},     // the feature ladder's falling light
+    {"cashwin_effect", 15, false}, // the cash climb after a won gamble
+    // The gamble.
+    {"spin_dice", 50, false},       // the dice spins before a throw lands
+    {"gambletimer", 700, false},    // the LED prompt while a guess is awaited
+    {"hitimer", 200, true},         // Hi and Lo lit in turn
+    {"win_timer", 200, true},       // the prize on offer blinks against losegamble
+    {"exchange_timer", 150, false}, // the squares alternate while the exchange is offered
+    {"exittimer", 150, false},      // the prize blinks, then the board closes
+    {"bonus_win", 300, false},      // the prize topped up to a whole pound
+    // The board's lights and the feature ladder's launches.
     {"flashing_lights", 100, false}, // the jackpot chase
     {"butflash", 200, true},         // the offered buttons blink, from the opening on
     {"savedbyextra", 100, false},    // the extra-life rescue after a game over

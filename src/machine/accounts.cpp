@@ -105,6 +105,12 @@ void Accounts::award(float amount) {
     note(Entry::award, true);
 }
 
+void Accounts::lose_gamble() {
+    note(Entry::gamble_lost, false);
+    m_.state.win_amount = 0;
+    note(Entry::gamble_lost, true);
+}
+
 void Accounts::reset_win() {
     note(Entry::play_reset, false);
     m_.state.win_amount = 0;

@@ -19,6 +19,7 @@ enum class Entry {
     repeat_stake,     // a taken jackpot repeat chance
     award,            // a win is set for paying into the bank
     play_reset,       // a paid play's reset drops what a win left below a paying step
+    gamble_lost,      // a lost gamble takes the win away
 };
 
 class Accounts {
@@ -49,6 +50,8 @@ class Accounts {
     void take_repeat_stake();
     // A win is awarded: win_amount becomes the amount to pay into the bank.
     void award(float amount);
+    // A lost gamble: the win it stood on is gone.
+    void lose_gamble();
     // The per-play reset: what a win left unpaid below a 20p step is dropped.
     void reset_win();
     // A win is still to be paid into the bank: more than the remainder below a 20p step

@@ -4,10 +4,15 @@
 
 #include "core/money.hpp"
 #include "featureboard/awards.hpp"
+#include "featureboard/dice.hpp"
+#include "featureboard/exit_sequence.hpp"
 #include "featureboard/extra_life.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_button_flash.hpp"
+#include "featureboard/feature_keys.hpp"
 #include "featureboard/feature_launch.hpp"
+#include "featureboard/feature_opening.hpp"
+#include "featureboard/gamble.hpp"
 #include "featureboard/jackpot_chase.hpp"
 #include "featureboard/ladders.hpp"
 #include "featureboard/thin_ice_flasher.hpp"
@@ -67,6 +72,11 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     repeat_chance = std::make_unique<RepeatChance>(*this);
     stop_button = std::make_unique<StopButton>(*this);
     ladders = std::make_unique<Ladders>(*this);
+    dice = std::make_unique<Dice>(*this);
+    gamble = std::make_unique<Gamble>(*this);
+    exit = std::make_unique<ExitSequence>(*this);
+    feature_opening = std::make_unique<FeatureOpening>(*this);
+    feature_keys = std::make_unique<FeatureKeys>(*this);
     jackpot_chase = std::make_unique<JackpotChase>(*this);
     feature_button_flash = std::make_unique<FeatureButtonFlash>(*this);
     extra_life = std::make_unique<ExtraLife>(*this);

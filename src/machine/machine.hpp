@@ -25,6 +25,11 @@ namespace lodestone {
 class MainBoard;
 class FeatureBoard;
 class Ladders;
+class Dice;
+class Gamble;
+class ExitSequence;
+class FeatureOpening;
+class FeatureKeys;
 class JackpotChase;
 class FeatureButtonFlash;
 class ExtraLife;
@@ -91,6 +96,12 @@ class Machine {
     std::unique_ptr<RepeatChance> repeat_chance;
     std::unique_ptr<StopButton> stop_button;
     std::unique_ptr<Ladders> ladders;
+    // The feature board's gamble and its way out.
+    std::unique_ptr<Dice> dice;
+    std::unique_ptr<Gamble> gamble;
+    std::unique_ptr<ExitSequence> exit;
+    std::unique_ptr<FeatureOpening> feature_opening;
+    std::unique_ptr<FeatureKeys> feature_keys;
     // The feature board's lights, rescue and awards.
     std::unique_ptr<JackpotChase> jackpot_chase;
     std::unique_ptr<FeatureButtonFlash> feature_button_flash;

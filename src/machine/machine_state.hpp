@@ -49,8 +49,11 @@ struct MachineState {
     // counters(0) is the number of nudges in hand.
     std::array<int, 10> counters{};
     std::string board_mode;
-    std::string shock_mode; // "yes": the feature board's lucky opening
     float winstreak_total = 0;
+    std::string shock_mode;     // "yes": the feature board's lucky opening
+    std::string cash_direction; // "up" or "down"
+    float bonus_total = 0;      // the top-up of the prize at the exit; 0 between exits
+    float exit_counter = 0;     // the pence counter of the top-up
 
     // The high-score table, index 1..10 (0 unused), best first.
     std::array<int, 11> hiscore_value{};
@@ -85,6 +88,9 @@ struct MachineState {
         f("music_path", music_path);
         f("board_mode", board_mode);
         f("shock_mode", shock_mode);
+        f("cash_direction", cash_direction);
+        f("bonus_total", bonus_total, money);
+        f("exit_counter", exit_counter);
         for (int i = 1; i <= 3; ++i)
             f(indexed("reel_symbol", i), reel_symbol[i]);
         for (int i = 0; i < static_cast<int>(counters.size()); ++i)

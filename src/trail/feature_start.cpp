@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/money.hpp"
+#include "featureboard/feature_opening.hpp"
 #include "machine/cash.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
@@ -130,13 +131,19 @@ void FeatureStart::button_chase(int step) {
 }
 
 void FeatureStart::hand_over() {
-    // The feature board takes the win over in board_mode once it exists. Until then the
-    // main board does what the board's closing does to it (the trail lamps out, the
-    // held-trail sign hidden, the logo back) and the win goes straight into the bank.
+    // The flash may have left the logo on its other picture: the main board's own comes back.
     MainBoard& b = m_.main;
+    b.toplogo.show("title2");
+    // The gamble takes the win over on the feature board.
+    if (m_.state.board_mode != board_mode::feature) {
+        m_.feature_opening->open();
+        return;
+    }
+    // The board game does not exist yet: until it does, a full trail's win is paid
+    // straight into the bank, after what the board's closing does to the main board (the
+    // trail lamps out, the held-trail sign hidden).
     m_.number_trail->unlight_all();
     b.trailheld.set_visible(false);
-    b.toplogo.show("title2");
     m_.play->pay_win();
 }
 

@@ -95,6 +95,8 @@ const char* entry_name(Entry e) {
         return "the award of a win";
     case Entry::play_reset:
         return "the reset of a paid play";
+    case Entry::gamble_lost:
+        return "a lost gamble";
     }
     return "an accounting event";
 }
@@ -260,6 +262,12 @@ void Checks::check_entry(Entry entry) {
     case Entry::play_reset:
         expect("play-reset", win_amount, 0.0f);
         break;
+    case Entry::gamble_lost:
+        expect("gamble-lost", win_amount, 0.0f);
+        kept("gamble-lost", credits);
+        kept("gamble-lost", bank);
+        kept("gamble-lost", money_out);
+        break;
     }
 }
 
@@ -290,6 +298,9 @@ void Checks::check_balance(Entry entry) {
         break;
     case Entry::play_reset:
         declared = -pence(b[win_amount]); // a remainder below a 20p step
+        break;
+    case Entry::gamble_lost:
+        declared = -pence(b[win_amount]); // the win the gamble stood on
         break;
     }
     const long observed = held(a) - held(b);
