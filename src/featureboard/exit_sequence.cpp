@@ -7,7 +7,6 @@
 #include "core/money.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_opening.hpp"
-#include "featureboard/ladders.hpp"
 #include "machine/accounts.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/play_cycle.hpp"
@@ -52,9 +51,6 @@ ExitSequence::ExitSequence(Machine& m)
     : m_(m), exittimer_(m.feature.timer("exittimer")), bonus_win_(m.feature.timer("bonus_win")) {
     m_.loop.set_handler(exittimer_, [this] { exit_tick(); });
     m_.loop.set_handler(bonus_win_, [this] { bonus_tick(); });
-    // Until the board has its jackpot chase, the jackpot's 15 leaves the board the way
-    // every prize does: blinking on the LED line, then paid and the board closed.
-    m_.ladders->hand_offs.start_jackpot_chase = [this] { start(); };
 }
 
 void ExitSequence::start() {

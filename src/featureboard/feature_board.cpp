@@ -11,7 +11,8 @@ FeatureBoard::FeatureBoard(const BoardHost& host)
       collect(element("collect")), exchangebutton(element("exchangebutton")),
       hibutton(element("hibutton")), lobutton(element("lobutton")),
       cancelbutton(element("cancelbutton")), hilight(element("hilight")),
-      lolight(element("lolight")), qpanel(element("qpanel")), buttonpanel(element("buttonpanel")) {
+      lolight(element("lolight")), qpanel(element("qpanel")), buttonpanel(element("buttonpanel")),
+      el(element("el")) {
     for (int i = 1; i <= square_count; ++i)
         square[i] = &element(numbered("square", i));
     for (Ladder ladder : {Ladder::cash, Ladder::shots, Ladder::features})

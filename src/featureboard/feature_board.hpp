@@ -43,6 +43,17 @@ struct FeatureBoardVars {
     int swapphase = 0;     // phase 1..2 of the squares while the exchange is offered
     int exitstep = 0;      // step of the exit sequence and of the top-up
 
+    // The board's lights: the jackpot chase, the button flasher, the extra-life rescue and
+    // the YES/NO flasher.
+    int chasestep = 0;          // the group 1..6 of squares the chase lights
+    int flashphase = 0;         // the board flash's phase 1..4
+    int flashticks = 0;         // the chase's ticks so far, 0..94
+    int butphase = 0;           // the button flasher's phase 1..2
+    int stepcount = 0;          // the board's shared step counter (the rescue counts with it)
+    int yesnophase = 0;         // the YES/NO flasher's phase 1..2
+    std::string thinice_answer; // "yes" or "no": the answer the YES/NO flasher shows
+    std::string shotstate;      // the shots game: "stop" while it waits for a new shot
+
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
         f("cashrung", cashrung);
@@ -64,6 +75,14 @@ struct FeatureBoardVars {
         f("histep", histep);
         f("swapphase", swapphase);
         f("exitstep", exitstep);
+        f("chasestep", chasestep);
+        f("flashphase", flashphase);
+        f("flashticks", flashticks);
+        f("butphase", butphase);
+        f("stepcount", stepcount);
+        f("yesnophase", yesnophase);
+        f("thinice_answer", thinice_answer);
+        f("shotstate", shotstate);
     }
 };
 
@@ -94,6 +113,7 @@ class FeatureBoard : public BoardModule {
     Element& lolight;
     Element& qpanel;
     Element& buttonpanel;
+    Element& el; // the extra-life sign: an extra life is held while it shows
     std::array<Element*, square_count + 1> square{}; // square1..square24 (index 0 unused)
 
     // A ladder's box of rung 1..10.

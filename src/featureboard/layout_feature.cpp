@@ -130,7 +130,8 @@ std::vector<ElementDesign> elements() {
 
 const std::vector<ElementDesign> element_rows = elements();
 
-// The board's timers; hitimer and win_timer run from the opening, the others start stopped.
+// The board's timers; hitimer, win_timer and butflash run from the opening, the others
+// start stopped.
 const std::vector<TimerDesign> timers{
     {"cashadd", 50, false},        // the cash ladder's falling light
     {"shotadd", 50, false},        // the shots ladder's falling light
@@ -144,6 +145,13 @@ const std::vector<TimerDesign> timers{
     {"exchange_timer", 150, false}, // the squares alternate while the exchange is offered
     {"exittimer", 150, false},      // the prize blinks, then the board closes
     {"bonus_win", 300, false},      // the prize topped up to a whole pound
+    // The board's lights and the feature ladder's launches.
+    {"flashing_lights", 100, false}, // the jackpot chase
+    {"butflash", 200, true},         // the offered buttons blink, from the opening on
+    {"savedbyextra", 100, false},    // the extra-life rescue after a game over
+    {"yesorno", 200, false},         // the YES/NO flasher (200 ms to its first tick)
+    {"start_reelskill", 150, false}, // the feature ladder's REEL SKILL launch
+    {"start_letsspin", 150, false},  // the feature ladder's LETS SPIN launch
 };
 
 const Layout layout{window, element_rows, timers};

@@ -11,6 +11,9 @@ inline constexpr const char* cashladder = "cashladder";
 inline constexpr const char* winstreak = "winstreak";
 inline constexpr const char* superrepeater = "superrepeater";
 inline constexpr const char* jackpot = "jackpot";
+// The feature board's games.
+inline constexpr const char* electricshock = "electricshock";
+inline constexpr const char* shots = "shots";
 } // namespace feature_name
 
 namespace board_mode {

@@ -3,13 +3,19 @@
 #include <array>
 
 #include "core/money.hpp"
+#include "featureboard/awards.hpp"
 #include "featureboard/dice.hpp"
 #include "featureboard/exit_sequence.hpp"
+#include "featureboard/extra_life.hpp"
 #include "featureboard/feature_board.hpp"
+#include "featureboard/feature_button_flash.hpp"
 #include "featureboard/feature_keys.hpp"
+#include "featureboard/feature_launch.hpp"
 #include "featureboard/feature_opening.hpp"
 #include "featureboard/gamble.hpp"
+#include "featureboard/jackpot_chase.hpp"
 #include "featureboard/ladders.hpp"
+#include "featureboard/thin_ice_flasher.hpp"
 #include "machine/accounts.hpp"
 #include "machine/menus.hpp"
 #include "machine/splash.hpp"
@@ -71,6 +77,12 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     exit = std::make_unique<ExitSequence>(*this);
     feature_opening = std::make_unique<FeatureOpening>(*this);
     feature_keys = std::make_unique<FeatureKeys>(*this);
+    jackpot_chase = std::make_unique<JackpotChase>(*this);
+    feature_button_flash = std::make_unique<FeatureButtonFlash>(*this);
+    extra_life = std::make_unique<ExtraLife>(*this);
+    thin_ice_flasher = std::make_unique<ThinIceFlasher>(*this);
+    feature_launch = std::make_unique<FeatureLaunch>(*this);
+    awards = std::make_unique<Awards>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);

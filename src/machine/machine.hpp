@@ -30,6 +30,12 @@ class Gamble;
 class ExitSequence;
 class FeatureOpening;
 class FeatureKeys;
+class JackpotChase;
+class FeatureButtonFlash;
+class ExtraLife;
+class ThinIceFlasher;
+class Awards;
+class FeatureLaunch;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -96,6 +102,13 @@ class Machine {
     std::unique_ptr<ExitSequence> exit;
     std::unique_ptr<FeatureOpening> feature_opening;
     std::unique_ptr<FeatureKeys> feature_keys;
+    // The feature board's lights, rescue and awards.
+    std::unique_ptr<JackpotChase> jackpot_chase;
+    std::unique_ptr<FeatureButtonFlash> feature_button_flash;
+    std::unique_ptr<ExtraLife> extra_life;
+    std::unique_ptr<ThinIceFlasher> thin_ice_flasher;
+    std::unique_ptr<FeatureLaunch> feature_launch;
+    std::unique_ptr<Awards> awards;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;

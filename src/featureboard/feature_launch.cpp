@@ -1,0 +1,95 @@
+#include "featureboard/feature_launch.hpp"
+
+#include <array>
+
+#include "featureboard/board_end.hpp"
+#include "featureboard/feature_board.hpp"
+#include "machine/accounts.hpp"
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
+
+namespace lodestone {
+namespace {
+
+using H = FeatureLaunch::HandOver;
+// The launches the machine has, by their timer on the feature board.
+// clang-format off
+constexpr std::array<FeatureLaunch::Row, 2> launches{{
+    // timer             title                      at the hand-over
+    {"start_reelskill", "       * REEL SKILL *",   H::reel_skill}, // the main board's reel skill
+    {"start_letsspin",  "        * SPIN'EM *",     H::lets_spin},  // the main board's roll 'em
+}};
+// clang-format on
+
+// The GET READY arrows close in, by step; steps not listed leave the LED line alone.
+struct ReadyRow {
+    int step;
+    const char* led;
+};
+// clang-format off
+constexpr std::array<ReadyRow, 12> get_ready{{
+    {10, "     >    GET READY    <"},
+    {11, "      >   GET READY   <"},
+    {12, "       >  GET READY  <"},
+    {13, "        > GET READY <"},
+    {14, "     >    GET READY    <"},
+    {15, "      >   GET READY   <"},
+    {16, "       >  GET READY  <"},
+    {17, "        > GET READY <"},
+    {18, "     >    GET READY    <"},
+    {19, "      >   GET READY   <"},
+    {20, "       >  GET READY  <"},
+    {21, "        > GET READY <"},
+}};
+// clang-format on
+
+} // namespace
+
+FeatureLaunch::FeatureLaunch(Machine& m) : m_(m), b_(m.feature) {
+    for (const Row& row : launches) {
+        const TimerId timer = b_.timer(row.timer);
+        m_.loop.set_handler(timer, [this, &row, timer] { tick(row, timer); });
+    }
+}
+
+bool FeatureLaunch::has(const std::string& timer) const {
+    for (const Row& row : launches)
+        if (timer == row.timer) return true;
+    return false;
+}
+
+void FeatureLaunch::start(const std::string& timer) {
+    m_.loop.start(b_.timer(timer));
+}
+
+void FeatureLaunch::tick(const Row& row, TimerId timer) {
+    // The count goes on from whatever its last use left; one past the hand-over (left by
+    // another of the board's games) hands over at once rather than count on for ever.
+    int& step = b_.v.stepcount;
+    if (step >= hand_over_step) {
+        b_.displayline.set_caption(row.title);
+        hand_over(row, timer);
+        return;
+    }
+    if (step == 1) b_.displayline.set_caption(row.title);
+    for (const ReadyRow& ready : get_ready)
+        if (ready.step == step) b_.displayline.set_caption(ready.led);
+    ++step;
+}
+
+void FeatureLaunch::hand_over(const Row& row, TimerId timer) {
+    if (row.hand_over == H::reel_skill) m_.loop.pause_one_second();
+    // The player gave up the ladder's cash for the game, which pays its own win.
+    m_.accounts->award(0);
+    b_.v.stepcount = 0;
+    if (row.hand_over == H::reel_skill) {
+        m_.loop.start(m_.main.timer("start_reelskill"));
+    } else {
+        m_.main.stopper.enable();
+        m_.loop.start(m_.main.timer("rollem"));
+    }
+    m_.loop.stop(timer);
+    close_feature_board(m_);
+}
+
+} // namespace lodestone
