@@ -2,8 +2,8 @@
 
 namespace lodestone {
 
-Answer RecordingPlatform::message_box(const std::string& title, const std::string& text,
-                                      Icon icon, Buttons buttons) {
+Answer RecordingPlatform::message_box(const std::string& title, const std::string& text, Icon icon,
+                                      Buttons buttons) {
     dialogs.push_back({title, text, icon, buttons});
     if (buttons == Buttons::ok) return Answer::ok;
     if (answers.empty()) {

@@ -20,9 +20,7 @@ struct DialogRecord {
 class RecordingPlatform : public Platform {
   public:
     void play_sound(const std::string& file) override { ++played[file]; }
-    void music_command(const std::string& command) override {
-        music.push_back(command);
-    }
+    void music_command(const std::string& command) override { music.push_back(command); }
     Answer message_box(const std::string& title, const std::string& text, Icon icon,
                        Buttons buttons) override;
     void open_url(const std::string& url) override { urls.push_back(url); }

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "machine/machine.hpp"
 #include "core/platform.hpp"
+#include "machine/machine.hpp"
 
 namespace lodestone::desktop {
 

@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <map>
 
+#include "desktop/loop_driver.hpp"
 #include "machine/machine.hpp"
 #include "machine/menus.hpp"
-#include "desktop/loop_driver.hpp"
 
 namespace lodestone::desktop {
 

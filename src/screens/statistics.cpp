@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "machine/accounts.hpp"
 #include "core/money.hpp"
+#include "machine/accounts.hpp"
 #include "machine/startup.hpp"
 #include "screens/screens_layout.hpp"
 

@@ -14,8 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
+#include "machine/machine.hpp"
 #include "machine/state_files.hpp"
 
 namespace lodestone {

@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "machine/machine.hpp"
 #include "core/recording_platform.hpp"
+#include "machine/machine.hpp"
 #include "machine/state_files.hpp"
 
 namespace lodestone {

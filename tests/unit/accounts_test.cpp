@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/recording_platform.hpp"
 #include "machine/accounts.hpp"
 #include "machine/machine.hpp"
-#include "core/recording_platform.hpp"
 
 namespace lodestone {
 namespace {

@@ -12,13 +12,27 @@ TEST(Formats, FixedAndCurrency) {
         const char* currency;
     };
     const Case cases[] = {
-        {0.0f, "0.00", "\xC2\xA3" "0.00"},
-        {5.0f, "5.00", "\xC2\xA3" "5.00"},
-        {12.4f, "12.40", "\xC2\xA3" "12.40"},
-        {-0.6f, "-0.60", "-\xC2\xA3" "0.60"},
-        {1.6f, "1.60", "\xC2\xA3" "1.60"},
-        {-1e-7f, "0.00", "\xC2\xA3" "0.00"}, // float dust never shows as -0.00
-        {1234.5f, "1234.50", "\xC2\xA3" "1234.50"},
+        {0.0f, "0.00",
+         "\xC2\xA3"
+         "0.00"},
+        {5.0f, "5.00",
+         "\xC2\xA3"
+         "5.00"},
+        {12.4f, "12.40",
+         "\xC2\xA3"
+         "12.40"},
+        {-0.6f, "-0.60",
+         "-\xC2\xA3"
+         "0.60"},
+        {1.6f, "1.60",
+         "\xC2\xA3"
+         "1.60"},
+        {-1e-7f, "0.00",
+         "\xC2\xA3"
+         "0.00"}, // float dust never shows as -0.00
+        {1234.5f, "1234.50",
+         "\xC2\xA3"
+         "1234.50"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(format_fixed(c.amount), c.fixed) << c.amount;
@@ -51,7 +65,9 @@ TEST(Lines, WinLineRoundsTheLeftGapHalfToEven) {
 }
 
 TEST(Lines, PoundSignCountsAsOneCharacter) {
-    EXPECT_EQ(text_length("\xC2\xA3" "15 JACKPOT"), 11);
+    EXPECT_EQ(text_length("\xC2\xA3"
+                          "15 JACKPOT"),
+              11);
 }
 
 } // namespace

@@ -13,8 +13,10 @@ TEST(Random, DrawMapsEdgesOfTheUnitInterval) {
     SeededRandom source;
     const double values[] = {0.0, 0.0624999, 0.0625, 0.5, 0.9999999};
     const int expected[] = {1, 1, 2, 9, 16};
-    for (double v : values) source.queue(v);
-    for (int e : expected) EXPECT_EQ(draw_1_to(source, 16), e);
+    for (double v : values)
+        source.queue(v);
+    for (int e : expected)
+        EXPECT_EQ(draw_1_to(source, 16), e);
 }
 
 TEST(Random, QueuedValuesComeFirstThenTheSeededGenerator) {
@@ -26,7 +28,8 @@ TEST(Random, QueuedValuesComeFirstThenTheSeededGenerator) {
 
 TEST(Random, SameSeedSameRun) {
     SeededRandom a(42), b(42);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(draw_1_to(a, 6), draw_1_to(b, 6));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(draw_1_to(a, 6), draw_1_to(b, 6));
 }
 
 // The stops an ordinary spin lands on are uniform over the sixteen: chi-square with 15
@@ -35,10 +38,12 @@ TEST(Random, ReelStopsAreUniform) {
     SeededRandom source(2026);
     constexpr int draws = 160000;
     std::array<int, 17> count{};
-    for (int i = 0; i < draws; ++i) ++count[draw_1_to(source, 16)];
+    for (int i = 0; i < draws; ++i)
+        ++count[draw_1_to(source, 16)];
     double chi = 0;
     const double expected = draws / 16.0;
-    for (int p = 1; p <= 16; ++p) chi += std::pow(count[p] - expected, 2) / expected;
+    for (int p = 1; p <= 16; ++p)
+        chi += std::pow(count[p] - expected, 2) / expected;
     EXPECT_LT(chi, 37.70);
     EXPECT_EQ(count[0], 0);
 }
@@ -52,8 +57,11 @@ TEST(Strip, HoldsTheSymbolsOfTheMachine) {
     EXPECT_EQ(n, (std::array<int, 8>{4, 3, 2, 2, 2, 2, 1, 0}));
     // Each window shows the line symbols of the stops before and after it.
     const auto initial = [](const std::string& s) {
-        return s == "cherry" ? 'c' : s == "melon" ? 'm' : s == "pound" ? 'p'
-                                 : (s == "bell" || s == "bar") ? 'b' : 's';
+        return s == "cherry"                 ? 'c'
+               : s == "melon"                ? 'm'
+               : s == "pound"                ? 'p'
+               : (s == "bell" || s == "bar") ? 'b'
+                                             : 's';
     };
     for (int p = 1; p <= 16; ++p) {
         const std::string w = strip[p].window;

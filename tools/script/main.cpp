@@ -62,8 +62,7 @@ std::string line_of(const std::string& content, int number) {
     }
     // The machine's own remarks on stderr (a missing saved file starting from the
     // defaults) are expected in a fresh folder and would only break up the report.
-    if (std::freopen("/dev/null", "w", stderr) == nullptr) {
-    }
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) {}
     Watch watch;
     watch.on_line = [shared](int line) { shared->line = line; };
     watch.on_handler = [shared](bool entering) {
@@ -100,8 +99,8 @@ bool run_file(const std::string& path) {
     buffer << in.rdbuf();
     const std::string content = buffer.str();
 
-    void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                        -1, 0);
+    void* memory =
+        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) {
         std::printf("FAIL %s:0: \n  no shared memory\n", path.c_str());
         return false;

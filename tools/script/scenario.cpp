@@ -13,9 +13,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/recording_platform.hpp"
 #include "machine/machine.hpp"
 #include "machine/menus.hpp"
-#include "core/recording_platform.hpp"
 #include "mainboard/main_board.hpp"
 
 namespace lodestone::script {
