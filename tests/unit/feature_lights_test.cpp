@@ -179,7 +179,9 @@ TEST_F(FeatureLights, TheExtraLifeRescueTakesTwentyFiveSteps) {
             EXPECT_EQ(b.displayline.caption(), "     *** EXTRA LIFE ***");
             EXPECT_EQ(platform.played["lucky2.wav"], 1);
         }
-        if (step < 25) EXPECT_TRUE(running("savedbyextra")) << step;
+        if (step < 25) {
+            EXPECT_TRUE(running("savedbyextra")) << step;
+        }
         blinks += b.el.visible() ? '1' : '0';
     }
     EXPECT_EQ(blinks, "1111111111101010101010100");
