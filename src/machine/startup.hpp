@@ -2,13 +2,17 @@
 // reset.
 #pragma once
 
+#include <array>
+
+#include "core/event_loop.hpp"
+
 namespace lodestone {
 
 class Machine;
 
 class Startup {
   public:
-    explicit Startup(Machine& m) : m_(m) {}
+    explicit Startup(Machine& m);
 
     void load_main_board();
     void main_activated();
@@ -25,6 +29,9 @@ class Startup {
 
   private:
     Machine& m_;
+    // The main board's games that a new game ends: roll 'em, the reel skill and the repeat
+    // chance.
+    std::array<TimerId, 7> games_{};
 };
 
 } // namespace lodestone

@@ -130,6 +130,12 @@ void FeatureStart::button_chase(int step) {
         b.stopper.darken();
 }
 
+void FeatureStart::abandon() {
+    m_.loop.stop(timer_);
+    m_.main.v.startstep = 0;
+    m_.main.v.featurephase = 0;
+}
+
 void FeatureStart::hand_over() {
     // The flash may have left the logo on its other picture: the main board's own comes back.
     MainBoard& b = m_.main;

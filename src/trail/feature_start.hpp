@@ -17,6 +17,8 @@ class FeatureStart {
     void tick();
     // The fanfare's last step: the feature board takes the win, in the mode decided.
     void hand_over();
+    // A new game ends a fanfare under way: no board opens for the old win.
+    void abandon();
 
   private:
     // The board flash by featurephase: all lamps and signs lit (1) or dark (3).

@@ -547,9 +547,10 @@ void SoakRun::launch() {
     // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, or
     // a jackpot is paid and its repeat chance follows.
     MainBoard& main = m().main;
-    // Only where a play could start: the feature board opens from a play.
+    // Only where a play could start: the feature board opens from a play, and never once
+    // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
     if (!main.surface.open() || !main.start.enabled() || !m().play->between_plays() ||
-        m().accounts->win_unpaid())
+        m().accounts->win_unpaid() || m().state.closing != 0)
         return;
     switch (pick(3)) {
     case 0:
