@@ -21,7 +21,8 @@
 namespace lodestone::app {
 namespace {
 
-// The application's name and rules, once it exists; then the folder the program runs from.
+// Names the application and sets its rules (the QApplication is made first); returns the
+// folder the program runs from.
 QString set_up_application() {
     QApplication::setApplicationName("Lodestone");
     // The machine ends the program itself, also when its last window goes.

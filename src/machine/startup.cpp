@@ -87,27 +87,6 @@ void Startup::terminate() {
     m_.end_program();
 }
 
-namespace {
-
-// The main board's games handed over from the feature board or the payment, which a new game
-// ends with the old win.
-constexpr std::array<const char*, 7> games_a_new_game_ends{{
-    "rollem",             // roll 'em
-    "start_reelskill",    // the wait before the reel skill
-    "reelskill",          // reel 1 spinning
-    "reelskill2",         // reel 3 stepping
-    "reelskill3",         // reel 2 stepping to the match
-    "start_repeatchance", // the REPEAT CHANCE flash
-    "yes_no",             // the YES/NO flash
-}};
-
-} // namespace
-
-Startup::Startup(Machine& m) : m_(m) {
-    for (std::size_t i = 0; i < games_.size(); ++i)
-        games_[i] = m_.main.timer(games_a_new_game_ends[i]);
-}
-
 void Startup::new_game_from_menu() {
     // A win still being paid is money too: the player is asked before it goes.
     if (m_.main.v.credits > 0 || m_.state.bank > 0 || m_.accounts->win_unpaid()) {
@@ -127,12 +106,7 @@ void Startup::new_game() {
     if (m_.feature_start->running()) m_.feature_start->abandon();
     if (m_.feature.surface.open()) m_.feature_opening->close();
     // A game on the main board ends too: left running it would hold start back for good.
-    bool game_ended = false;
-    for (const TimerId game : games_) {
-        game_ended = game_ended || m_.loop.running(game);
-        m_.loop.stop(game);
-    }
-    if (game_ended) b.stopper.disable();
+    if (m_.play->end_held_games()) b.stopper.disable();
     m_.show_money_line();
     b.v.freespin = false;
     b.cancelbutton.darken();

@@ -2,17 +2,13 @@
 // reset.
 #pragma once
 
-#include <array>
-
-#include "core/event_loop.hpp"
-
 namespace lodestone {
 
 class Machine;
 
 class Startup {
   public:
-    explicit Startup(Machine& m);
+    explicit Startup(Machine& m) : m_(m) {}
 
     void load_main_board();
     void main_activated();
@@ -29,9 +25,6 @@ class Startup {
 
   private:
     Machine& m_;
-    // The main board's games that a new game ends: roll 'em, the reel skill and the repeat
-    // chance.
-    std::array<TimerId, 7> games_{};
 };
 
 } // namespace lodestone

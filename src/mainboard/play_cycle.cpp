@@ -96,6 +96,15 @@ PlayCycle::PlayCycle(Machine& m) : m_(m) {
     m_.loop.set_handler(m_.main.start_spin_in, [this] { start_spin_in_tick(); });
 }
 
+bool PlayCycle::end_held_games() {
+    bool ended = false;
+    for (const TimerId t : start_held_) {
+        ended = ended || m_.loop.running(t);
+        m_.loop.stop(t);
+    }
+    return ended;
+}
+
 void PlayCycle::transfer_press() {
     MainBoard& b = m_.main;
     if (m_.state.bank <= cash::play_threshold) {

@@ -23,6 +23,9 @@ class PlayCycle {
     void end_of_play();
     // No spin, payment, fanfare, game or offer is under way: a start press may begin a play.
     bool between_plays() const;
+    // A new game ends the games start never breaks into (the fanfare, roll 'em, the reel
+    // skill, the repeat chance); true when one was running.
+    bool end_held_games();
     // Anyone who awards money sets win_amount (and current_feature) and calls this.
     void pay_win();
 

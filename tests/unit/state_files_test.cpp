@@ -7,10 +7,10 @@
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 #include "machine/state_files.hpp"
+#include "temp_folder.hpp"
 
 namespace lodestone {
 namespace {
@@ -196,21 +196,6 @@ TEST(StateFiles, HighScoreFileRoundTrip) {
     EXPECT_EQ(t.hiscore_name, s.hiscore_name);
 }
 
-// A fresh folder of its own for a test, removed after it.
-struct Folder {
-    explicit Folder(const std::string& name)
-        : path(std::filesystem::temp_directory_path() /
-               ("lodestone-" + name + "-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
 std::string content_of(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream content;
@@ -219,32 +204,32 @@ std::string content_of(const std::filesystem::path& path) {
 }
 
 TEST(StateFiles, AtomicWriteReplacesWholeAndReportsFailure) {
-    const Folder folder("atomic");
-    const auto path = folder.path / "game.dat";
+    const TempFolder folder("lodestone-atomic");
+    const auto path = folder.path() / "game.dat";
     EXPECT_EQ(write_file_atomically(path, "one\r\n"), "");
     EXPECT_EQ(write_file_atomically(path, "two\r\n"), "");
     EXPECT_EQ(content_of(path), "two\r\n");
     // No temporary file is left behind.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
-    EXPECT_NE(write_file_atomically(folder.path / "missing" / "game.dat", "x"), "");
+    EXPECT_NE(write_file_atomically(folder.path() / "missing" / "game.dat", "x"), "");
 }
 
 TEST(StateFiles, ASaveFollowsNoPlantedLink) {
-    const Folder folder("links");
-    const auto victim = folder.path / "victim";
+    const TempFolder folder("lodestone-links");
+    const auto victim = folder.path() / "victim";
     std::ofstream(victim) << "precious";
     // Links where the old fixed temporary name was, and in place of the file itself.
-    std::filesystem::create_symlink(victim, folder.path / "game.dat.new");
-    std::filesystem::create_symlink(victim, folder.path / "hscore.dat.new");
-    std::filesystem::create_symlink(victim, folder.path / "game.dat");
-    EXPECT_EQ(write_file_atomically(folder.path / "game.dat", "saved\r\n"), "");
-    EXPECT_EQ(write_file_atomically(folder.path / "hscore.dat", "saved\r\n"), "");
+    std::filesystem::create_symlink(victim, folder.path() / "game.dat.new");
+    std::filesystem::create_symlink(victim, folder.path() / "hscore.dat.new");
+    std::filesystem::create_symlink(victim, folder.path() / "game.dat");
+    EXPECT_EQ(write_file_atomically(folder.path() / "game.dat", "saved\r\n"), "");
+    EXPECT_EQ(write_file_atomically(folder.path() / "hscore.dat", "saved\r\n"), "");
     EXPECT_EQ(content_of(victim), "precious");
-    EXPECT_FALSE(std::filesystem::is_symlink(folder.path / "game.dat"));
-    EXPECT_EQ(content_of(folder.path / "game.dat"), "saved\r\n");
-    EXPECT_EQ(content_of(folder.path / "hscore.dat"), "saved\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path() / "game.dat"));
+    EXPECT_EQ(content_of(folder.path() / "game.dat"), "saved\r\n");
+    EXPECT_EQ(content_of(folder.path() / "hscore.dat"), "saved\r\n");
 }
 
 } // namespace
