@@ -54,6 +54,19 @@ struct FeatureBoardVars {
     std::string thinice_answer; // "yes" or "no": the answer the YES/NO flasher shows
     std::string shotstate;      // the shots game: "stop" while it waits for a new shot
 
+    // The money belts.
+    int beltstate = 0;     // 0 introduction, 1 scrolling, 2 stopping, 3 aligning, 4 result
+    int beltstep = 0;      // the step within the state
+    std::string belt;      // the belt in play
+    std::string beltshown; // the belt as the LED line last showed it
+    float beltvalue1 = 0;  // the three values taken from the stopped belt
+    float beltvalue2 = 0;
+    float beltvalue3 = 0;
+    // The shots game.
+    int shotsstart = 0;    // the shots held when the flashing began
+    int shotsphase = 0;    // the flash's phase 1..2
+    int mysteryresult = 0; // the rung the last shot hit
+
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
         f("cashrung", cashrung);
@@ -83,6 +96,16 @@ struct FeatureBoardVars {
         f("yesnophase", yesnophase);
         f("thinice_answer", thinice_answer);
         f("shotstate", shotstate);
+        f("beltstate", beltstate);
+        f("beltstep", beltstep);
+        f("belt", belt);
+        f("beltshown", beltshown);
+        f("beltvalue1", beltvalue1);
+        f("beltvalue2", beltvalue2);
+        f("beltvalue3", beltvalue3);
+        f("shotsstart", shotsstart);
+        f("shotsphase", shotsphase);
+        f("mysteryresult", mysteryresult);
     }
 };
 

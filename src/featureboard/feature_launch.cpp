@@ -4,6 +4,7 @@
 
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
+#include "games/fast_cash.hpp"
 #include "machine/accounts.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
@@ -14,10 +15,11 @@ namespace {
 using H = FeatureLaunch::HandOver;
 // The launches the machine has, by their timer on the feature board.
 // clang-format off
-constexpr std::array<FeatureLaunch::Row, 2> launches{{
+constexpr std::array<FeatureLaunch::Row, 3> launches{{
     // timer             title                      at the hand-over
     {"start_reelskill", "       * REEL SKILL *",   H::reel_skill}, // the main board's reel skill
     {"start_letsspin",  "        * SPIN'EM *",     H::lets_spin},  // the main board's roll 'em
+    {"start_fastcash",  "       * FAST CASH *",    H::fast_cash},  // fast cash, on this board
 }};
 // clang-format on
 
@@ -78,6 +80,11 @@ void FeatureLaunch::tick(const Row& row, TimerId timer) {
 }
 
 void FeatureLaunch::hand_over(const Row& row, TimerId timer) {
+    if (row.hand_over == H::fast_cash) {
+        m_.loop.stop(timer);
+        m_.fast_cash->begin();
+        return;
+    }
     if (row.hand_over == H::reel_skill) m_.loop.pause_one_second();
     // The player gave up the ladder's cash for the game, which pays its own win.
     m_.accounts->award(0);

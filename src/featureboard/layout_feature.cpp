@@ -152,6 +152,12 @@ const std::vector<TimerDesign> timers{
     {"yesorno", 200, false},         // the YES/NO flasher (200 ms to its first tick)
     {"start_reelskill", 150, false}, // the feature ladder's REEL SKILL launch
     {"start_letsspin", 150, false},  // the feature ladder's LETS SPIN launch
+    // The money belts, fast cash and shots.
+    {"moneybelttimer", 150, false}, // the belt's introduction, scroll, stop and sum
+    {"start_fastcash", 150, false}, // the feature ladder's FAST CASH launch
+    {"fastcash", 1, false},         // the fast cash lamp, as fast as the timers go
+    {"start_shots", 100, false},    // the shots game's GET READY
+    {"shots_timer", 60, false},     // the cash rungs flash while a shot is awaited
 };
 
 const Layout layout{window, element_rows, timers};

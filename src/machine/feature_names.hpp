@@ -14,6 +14,9 @@ inline constexpr const char* jackpot = "jackpot";
 // The feature board's games.
 inline constexpr const char* electricshock = "electricshock";
 inline constexpr const char* shots = "shots";
+inline constexpr const char* moneybelt = "moneybelt";
+inline constexpr const char* supermoneybelt = "supermoneybelt";
+inline constexpr const char* fastcash = "fastcash";
 } // namespace feature_name
 
 namespace board_mode {

@@ -35,6 +35,10 @@ class FeatureButtonFlash;
 class ExtraLife;
 class ThinIceFlasher;
 class Awards;
+class MoneyBelt;
+class FastCash;
+class Shots;
+class GameStops;
 class FeatureLaunch;
 class Accounts;
 class Reels;
@@ -109,6 +113,11 @@ class Machine {
     std::unique_ptr<ThinIceFlasher> thin_ice_flasher;
     std::unique_ptr<FeatureLaunch> feature_launch;
     std::unique_ptr<Awards> awards;
+    // The feature board's own games: the money belts, fast cash and shots.
+    std::unique_ptr<MoneyBelt> money_belt;
+    std::unique_ptr<FastCash> fast_cash;
+    std::unique_ptr<Shots> shots;
+    std::unique_ptr<GameStops> game_stops;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;

@@ -237,7 +237,7 @@ TEST_F(FeatureLights, TheCashAwardPaysItsRung) {
 
 // The feature ladder: the Jackpot rung is the jackpot; a game's rung pays the cash ladder
 // until the games are on the machine, so taking it loses the player nothing. The shots
-// ladder likewise, after SHOTS COLLECTED with collect shown and disabled.
+// ladder starts the shots game, after SHOTS COLLECTED with collect shown and disabled.
 TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     event([&] {
         b.v.featurerung = 10;
@@ -275,7 +275,8 @@ TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     EXPECT_FALSE(b.collect.enabled());
     EXPECT_TRUE(b.collect.visible());
     EXPECT_FALSE(b.startbutton.visible());
-    EXPECT_EQ(m.state.win_amount, 2.00f);
+    EXPECT_FALSE(b.stopfeature.enabled());
+    EXPECT_TRUE(running("start_shots"));
 }
 
 // REEL SKILL and LETS SPIN: the title, GET READY from step 10, the title again at step 22,
