@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "core/recording_platform.hpp"
+#include "featureboard/awards.hpp"
+#include "featureboard/feature_board.hpp"
+#include "featureboard/feature_opening.hpp"
 #include "machine/accounts.hpp"
 #include "machine/machine.hpp"
 #include "machine/menus.hpp"
@@ -544,15 +547,39 @@ void SoakRun::act(Act a) {
 
 void SoakRun::launch() {
     // Until the feature board hands games back itself, the player stands in for it: between
-    // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, or
-    // a jackpot is paid and its repeat chance follows.
+    // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, a
+    // jackpot is paid and its repeat chance follows, or the feature board opens on one of
+    // its own games.
     MainBoard& main = m().main;
     // Only where a play could start: the feature board opens from a play, and never once
     // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
     if (!main.surface.open() || !main.start.enabled() || !m().play->between_plays() ||
         m().accounts->win_unpaid() || m().state.closing != 0)
         return;
-    switch (pick(3)) {
+    switch (pick(4)) {
+    case 3:
+        // The board game's ladders: the board opens for a full trail's 1.00 and the
+        // player takes the money belt, the super money belt, fast cash or the shots.
+        input("launch: a game of the feature board", [&] {
+            main.start.disable();
+            m().state.board_mode = "feature";
+            m().accounts->award(1.0f);
+            m().feature_opening->open();
+            FeatureBoard& b = m().feature;
+            for (Element* e : {&b.hibutton, &b.lobutton, &b.collect, &b.exchangebutton})
+                e->disable();
+            b.collect.set_visible(false);
+            b.exchangebutton.set_visible(false);
+            const std::size_t game = pick(4);
+            if (game == 3) {
+                b.v.shotrung = 1 + static_cast<int>(pick(9));
+                m().awards->award_shots();
+            } else {
+                b.v.featurerung = game == 0 ? 2 : game == 1 ? 7 : 3;
+                m().awards->award_feature();
+            }
+        });
+        break;
     case 0:
         input("launch: roll 'em", [&] {
             main.start.disable();
