@@ -14,6 +14,10 @@ inline constexpr const char* jackpot = "jackpot";
 // The feature board's games.
 inline constexpr const char* electricshock = "electricshock";
 inline constexpr const char* shots = "shots";
+// The board game's squares.
+inline constexpr const char* skillstop = "skillstop";
+inline constexpr const char* randomstop = "randomstop";
+inline constexpr const char* nothing = "nothing";
 } // namespace feature_name
 
 namespace board_mode {
