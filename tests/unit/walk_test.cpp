@@ -179,6 +179,23 @@ TEST_F(WalkFixture, AShotsAddAloneHoldsTheButtonsToo) {
     EXPECT_TRUE(b.cashbutton.enabled());
 }
 
+TEST_F(WalkFixture, AJackpotEndsTheSweepAndTheNextEntrySweepsTheWholeBoard) {
+    m.loop.run_event([&] { m.walk->enter_feature(); });
+    m.loop.advance_to(m.loop.now() + 50 * 8);
+    EXPECT_TRUE(running("exchange_effect"));
+    m.loop.run_event([&] { m.ladders->jackpot_repeater(); });
+    EXPECT_FALSE(running("exchange_effect"));
+    EXPECT_FALSE(b.startbutton.enabled());
+    m.loop.advance_to(m.loop.now() + 2000);
+    EXPECT_FALSE(b.startbutton.enabled()) << "no sweep may offer the buttons after a jackpot";
+    // A later entry sweeps from its start: 25 ticks again.
+    m.loop.run_event([&] { m.walk->enter_feature(); });
+    m.loop.advance_to(m.loop.now() + 50 * 24);
+    EXPECT_TRUE(running("exchange_effect"));
+    m.loop.advance_to(m.loop.now() + 50);
+    EXPECT_FALSE(running("exchange_effect"));
+}
+
 // The stop button's dispatcher over a table of its own: own-press cases first, then the
 // chained cases in turn, each on the value the case before it left.
 std::vector<std::string> stops;
