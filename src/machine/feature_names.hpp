@@ -14,6 +14,11 @@ inline constexpr const char* jackpot = "jackpot";
 // The feature board's games.
 inline constexpr const char* electricshock = "electricshock";
 inline constexpr const char* shots = "shots";
+// The board game's squares.
+inline constexpr const char* skillstop = "skillstop";
+inline constexpr const char* randomstop = "randomstop";
+inline constexpr const char* nothing = "nothing";
+// The feature ladder's games played on the feature board.
 inline constexpr const char* moneybelt = "moneybelt";
 inline constexpr const char* supermoneybelt = "supermoneybelt";
 inline constexpr const char* fastcash = "fastcash";

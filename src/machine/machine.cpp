@@ -15,9 +15,10 @@
 #include "featureboard/gamble.hpp"
 #include "featureboard/jackpot_chase.hpp"
 #include "featureboard/ladders.hpp"
+#include "featureboard/stop_feature.hpp"
 #include "featureboard/thin_ice_flasher.hpp"
+#include "featureboard/walk.hpp"
 #include "games/fast_cash.hpp"
-#include "games/game_stops.hpp"
 #include "games/money_belt.hpp"
 #include "games/shots.hpp"
 #include "machine/accounts.hpp"
@@ -87,10 +88,11 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     thin_ice_flasher = std::make_unique<ThinIceFlasher>(*this);
     feature_launch = std::make_unique<FeatureLaunch>(*this);
     awards = std::make_unique<Awards>(*this);
+    walk = std::make_unique<Walk>(*this);
+    stop_feature = std::make_unique<StopFeature>(*this);
     money_belt = std::make_unique<MoneyBelt>(*this);
     fast_cash = std::make_unique<FastCash>(*this);
     shots = std::make_unique<Shots>(*this);
-    game_stops = std::make_unique<GameStops>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);

@@ -38,8 +38,9 @@ class Awards;
 class MoneyBelt;
 class FastCash;
 class Shots;
-class GameStops;
 class FeatureLaunch;
+class Walk;
+class StopFeature;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -113,11 +114,13 @@ class Machine {
     std::unique_ptr<ThinIceFlasher> thin_ice_flasher;
     std::unique_ptr<FeatureLaunch> feature_launch;
     std::unique_ptr<Awards> awards;
+    // The board game: the walk round the squares and the stop button's dispatcher.
+    std::unique_ptr<Walk> walk;
+    std::unique_ptr<StopFeature> stop_feature;
     // The feature board's own games: the money belts, fast cash and shots.
     std::unique_ptr<MoneyBelt> money_belt;
     std::unique_ptr<FastCash> fast_cash;
     std::unique_ptr<Shots> shots;
-    std::unique_ptr<GameStops> game_stops;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;

@@ -17,9 +17,6 @@
 #include <vector>
 
 #include "core/recording_platform.hpp"
-#include "featureboard/awards.hpp"
-#include "featureboard/feature_board.hpp"
-#include "featureboard/feature_opening.hpp"
 #include "machine/accounts.hpp"
 #include "machine/machine.hpp"
 #include "machine/menus.hpp"
@@ -28,6 +25,7 @@
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
+#include "trail/feature_start.hpp"
 
 namespace lodestone::soak {
 namespace {
@@ -547,9 +545,9 @@ void SoakRun::act(Act a) {
 
 void SoakRun::launch() {
     // Until the feature board hands games back itself, the player stands in for it: between
-    // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, a
-    // jackpot is paid and its repeat chance follows, or the feature board opens on one of
-    // its own games.
+    // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, or
+    // a jackpot is paid and its repeat chance follows, or a full trail's pound opens the
+    // board game (until the trail fills itself).
     MainBoard& main = m().main;
     // Only where a play could start: the feature board opens from a play, and never once
     // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
@@ -557,29 +555,6 @@ void SoakRun::launch() {
         m().accounts->win_unpaid() || m().state.closing != 0)
         return;
     switch (pick(4)) {
-    case 3:
-        // The board game's ladders: the board opens for a full trail's 1.00 and the
-        // player takes the money belt, the super money belt, fast cash or the shots.
-        input("launch: a game of the feature board", [&] {
-            main.start.disable();
-            m().state.board_mode = "feature";
-            m().accounts->award(1.0f);
-            m().feature_opening->open();
-            FeatureBoard& b = m().feature;
-            for (Element* e : {&b.hibutton, &b.lobutton, &b.collect, &b.exchangebutton})
-                e->disable();
-            b.collect.set_visible(false);
-            b.exchangebutton.set_visible(false);
-            const std::size_t game = pick(4);
-            if (game == 3) {
-                b.v.shotrung = 1 + static_cast<int>(pick(9));
-                m().awards->award_shots();
-            } else {
-                b.v.featurerung = game == 0 ? 2 : game == 1 ? 7 : 3;
-                m().awards->award_feature();
-            }
-        });
-        break;
     case 0:
         input("launch: roll 'em", [&] {
             main.start.disable();
@@ -592,6 +567,15 @@ void SoakRun::launch() {
             main.start.disable();
             main.v.startstep = 0;
             loop().start(main.timer("start_reelskill"));
+        });
+        break;
+    case 3:
+        // A full trail's pound: the fanfare opens the board game.
+        input("launch: a full trail", [&] {
+            main.start.disable();
+            main.v.trailpos = 9;
+            m().accounts->award(1.0f);
+            m().feature_start->start();
         });
         break;
     default:
