@@ -177,13 +177,7 @@ bool Walk::land() {
         game_over(row);
         return false;
     case L::skill_stop:
-        m_.play_sound("skillstop.wav");
-        m_.state.current_feature = feature_name::skillstop;
-        return launch_square_game(row.landing);
     case L::random_stop:
-        m_.play_sound("skillstop.wav");
-        m_.state.current_feature = feature_name::randomstop;
-        return launch_square_game(row.landing);
     case L::mystery_panel:
         return launch_square_game(row.landing);
     }
@@ -203,10 +197,23 @@ void Walk::game_over(const SquareRow& row) {
 }
 
 bool Walk::launch_square_game(Landing game) {
-    // Stand-in until the games land: skill stop, random stop and the mystery panel take
-    // these squares over with m_.skill_stop->start(), m_.random_stop->start() and
-    // m_.mystery_panel->start(), and then return false (their launch holds the buttons).
-    if (game == L::mystery_panel) b_.displayline.set_caption("      * PRESS START *");
+    // Stand-in until the games are on the machine. Each game's start names the game in
+    // current_feature, plays its sound and starts its launch, which holds the buttons:
+    // m_.skill_stop->start(), m_.random_stop->start() or m_.mystery_panel->start(), then
+    // return false. Until then the square does what it can and the player throws on.
+    switch (game) {
+    case L::skill_stop:
+        m_.play_sound("skillstop.wav");
+        m_.state.current_feature = feature_name::skillstop;
+        break;
+    case L::random_stop:
+        m_.play_sound("skillstop.wav");
+        m_.state.current_feature = feature_name::randomstop;
+        break;
+    default:
+        b_.displayline.set_caption("      * PRESS START *");
+        break;
+    }
     return true;
 }
 
@@ -223,6 +230,8 @@ void Walk::offer_buttons() {
 }
 
 void Walk::start_boost() {
+    // Counted from 0 every time, so a launch a new game cut short does not shorten the next.
+    b_.v.launchcount = 0;
     m_.loop.start(start_boost_);
 }
 

@@ -14,10 +14,11 @@ inline constexpr const char* jackpot = "jackpot";
 // The feature board's games.
 inline constexpr const char* electricshock = "electricshock";
 inline constexpr const char* shots = "shots";
-// The board game's squares.
 inline constexpr const char* skillstop = "skillstop";
 inline constexpr const char* randomstop = "randomstop";
-inline constexpr const char* nothing = "nothing";
+inline constexpr const char* pickaladder = "pickaladder";
+inline constexpr const char* thin_ice = "continue"; // the thin-ice YES/NO question
+inline constexpr const char* nothing = "nothing";   // back to throwing the dice
 // The feature ladder's games played on the feature board.
 inline constexpr const char* moneybelt = "moneybelt";
 inline constexpr const char* supermoneybelt = "supermoneybelt";
