@@ -238,5 +238,52 @@ TEST_F(FeatureGames, ShotsTakeTheJackpotAndTheDrawBound) {
     finish();
 }
 
+// A jackpot that comes while a game runs (the shots ladder's add goes on after a ladder is
+// taken) has the board: the game's timers stop, nothing more is offered and the 15.00 is
+// what the chase pays.
+TEST_F(FeatureGames, AJackpotDuringAGameEndsTheGame) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        const char* timer;
+    };
+    const Case cases[] = {
+        {"money belt", [&] { m.money_belt->start(false); }, "moneybelttimer"},
+        {"fast cash", [&] { m.fast_cash->begin(); }, "fastcash"},
+        {"shots",
+         [&] {
+             b.v.shotrung = 3;
+             m.state.current_feature = "shots";
+             m.shots->start();
+         },
+         "start_shots"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        event([&] {
+            if (!b.surface.open()) m.open_window(b.surface);
+            m.state.current_feature = "";
+            b.v.stepcount = 0;
+            c.start();
+        });
+        advance(450);
+        ASSERT_TRUE(running(c.timer));
+        event([&] { m.ladders->jackpot_repeater(); });
+        // Past the shots' introduction and the belt's draw, the chase still running.
+        advance(3500);
+        EXPECT_TRUE(b.surface.open());
+        EXPECT_FALSE(running(c.timer));
+        EXPECT_FALSE(running("shots_timer"));
+        EXPECT_FALSE(b.stopfeature.enabled());
+        EXPECT_EQ(m.state.win_amount, 15.0f);
+        advance(7000);
+        EXPECT_FALSE(b.surface.open());
+        EXPECT_EQ(m.state.current_feature, "jackpot");
+        // The chase paid 15.00: all of it went to the bank's payment, nothing else.
+        m.loop.stop(m.main.wintobank);
+        m.loop.stop(m.main.start_repeatchance);
+    }
+}
+
 } // namespace
 } // namespace lodestone
