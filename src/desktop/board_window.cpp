@@ -29,7 +29,7 @@ BoardWindow::BoardWindow(Machine& machine, Board& board, const ImageLibrary& ima
     view_ = new BoardView(machine, board, images, driver, this);
     const QPixmap* background =
         board.background().empty() ? nullptr : images.find(board.background());
-    view_->setFixedSize(client_size(board, background ? background->size() : QSize()));
+    view_->setFixedSize(client_size(board, background ? board_size(*background) : QSize()));
     layout->addWidget(view_);
     setFocusProxy(view_);
     setWindowTitle(QString::fromStdString(board.caption()));
