@@ -306,7 +306,10 @@ void BoardView::draw_label(QPainter& painter, const Element& e, const QRect& are
     painter.save();
     painter.setFont(element_font(design.font, font()));
     painter.setPen(to_qcolor(e.forecolor()));
-    painter.drawText(area.adjusted(2, 1, -2, -1),
+    // Text set against one side of a coloured box keeps a margin from the box's edge.
+    const bool boxed = !design.transparent && e.backcolor() != no_colour;
+    const int inset = boxed && design.align != Align::centre ? 5 : 2;
+    painter.drawText(area.adjusted(inset, 1, -inset, -1),
                      alignment_of(design.align) | Qt::AlignVCenter | Qt::TextWordWrap,
                      text_of(e.caption()));
     painter.restore();
