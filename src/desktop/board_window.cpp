@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "desktop/board_view.hpp"
 #include "desktop/image_library.hpp"
@@ -54,6 +55,11 @@ void BoardWindow::place() {
 
 void BoardWindow::show_board() {
     if (!placed_) place();
+    // Not a child of its owner, which may close first: only kept above it by the window
+    // manager, while the owner shows.
+    winId();
+    if (QWindow* own = windowHandle())
+        own->setTransientParent(owner_ && owner_->isVisible() ? owner_->windowHandle() : nullptr);
     show();
     raise();
     activateWindow();
