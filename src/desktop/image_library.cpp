@@ -81,6 +81,7 @@ QImage ImageLibrary::read(const std::string& key) const {
     const auto sharp = pixel_ratio_ > 1 ? sharp_files_.find(key) : sharp_files_.end();
     if (sharp == sharp_files_.end()) return QImage(files_.at(key));
     QImage picture(sharp->second);
+    if (picture.isNull()) return QImage(files_.at(key)); // unreadable: the ordinary one will do
     picture.setDevicePixelRatio(2);
     return picture;
 }

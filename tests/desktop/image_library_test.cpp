@@ -82,6 +82,11 @@ class TwoDensities : public testing::Test {
         ASSERT_TRUE(sharp.save(folder.filePath("lamp@2x.png")));
         // A sharp picture with no ordinary one is not a picture of the library.
         ASSERT_TRUE(sharp.save(folder.filePath("stray@2x.png")));
+        // An unreadable sharp picture leaves the ordinary one to be drawn.
+        ASSERT_TRUE(plain.save(folder.filePath("dim.png")));
+        QFile broken(folder.filePath("dim@2x.png"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture at all");
     }
 
     // The picture drawn into a screen of that pixel ratio, in one piece or through the
@@ -106,7 +111,10 @@ class TwoDensities : public testing::Test {
 
 TEST_F(TwoDensities, AHighDensityScreenDrawsTheSharpPictureAtTheBoardsSize) {
     ImageLibrary images(2);
-    EXPECT_EQ(images.load_folder(folder.path()), 1);
+    EXPECT_EQ(images.load_folder(folder.path()), 2);
+    const QPixmap* dim = images.find("dim");
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->size(), QSize(4, 3));
     const QPixmap* picture = images.find("lamp");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->size(), QSize(8, 6));
