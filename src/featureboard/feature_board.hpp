@@ -54,6 +54,15 @@ struct FeatureBoardVars {
     std::string thinice_answer; // "yes" or "no": the answer the YES/NO flasher shows
     std::string shotstate;      // the shots game: "stop" while it waits for a new shot
 
+    // Skill stop, random stop, pick a prize and the mystery panel.
+    int skillstep = 0;     // the skill stop lamp's step 1..24 along its path
+    int sstopcount = 0;    // the skill stop launch's ticks 0..10
+    int rstopcount = 0;    // the random stop launch's ticks 0..10
+    int ladderpick = 0;    // pick a prize: the ladder the next tick shows, 1..3
+    int mysteryresult = 0; // the panel's fate on show 1..8; its opening's ticks 0..10
+    int prevpick = 0;      // the fate the panel's last random tick showed
+    int launchcount = 0;   // the thin-ice launch's ticks 0..10
+
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
         f("cashrung", cashrung);
@@ -83,6 +92,13 @@ struct FeatureBoardVars {
         f("yesnophase", yesnophase);
         f("thinice_answer", thinice_answer);
         f("shotstate", shotstate);
+        f("skillstep", skillstep);
+        f("sstopcount", sstopcount);
+        f("rstopcount", rstopcount);
+        f("ladderpick", ladderpick);
+        f("mysteryresult", mysteryresult);
+        f("prevpick", prevpick);
+        f("launchcount", launchcount);
     }
 };
 

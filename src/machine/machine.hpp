@@ -36,6 +36,10 @@ class ExtraLife;
 class ThinIceFlasher;
 class Awards;
 class FeatureLaunch;
+class SkillStop;
+class RandomStop;
+class PickAPrize;
+class MysteryPanel;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -109,6 +113,12 @@ class Machine {
     std::unique_ptr<ThinIceFlasher> thin_ice_flasher;
     std::unique_ptr<FeatureLaunch> feature_launch;
     std::unique_ptr<Awards> awards;
+    // The feature board's stop games: skill stop, random stop, pick a prize, the mystery
+    // panel.
+    std::unique_ptr<SkillStop> skill_stop;
+    std::unique_ptr<RandomStop> random_stop;
+    std::unique_ptr<PickAPrize> pick_a_prize;
+    std::unique_ptr<MysteryPanel> mystery_panel;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;
