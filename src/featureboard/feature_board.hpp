@@ -39,6 +39,8 @@ struct FeatureBoardVars {
     int currentsquare = 0; // the square stood on; after a throw, the square the walk reaches
     int walkpos = 0;       // the square the walking lamp is on
     int dicestep = 0;      // step 1..13 of the dice spin
+    int darkenstep = 0;    // step 1..24 of the sweep into the board game
+    int launchcount = 0;   // the BOOST launch's and the thin-ice launch's tick count 0..10
     int histep = 0;        // step 1..10 of the Hi/Lo flasher
     int swapphase = 0;     // phase 1..2 of the squares while the exchange is offered
     int exitstep = 0;      // step of the exit sequence and of the top-up
@@ -61,7 +63,6 @@ struct FeatureBoardVars {
     int ladderpick = 0;    // pick a prize: the ladder the next tick shows, 1..3
     int mysteryresult = 0; // the panel's fate on show 1..8; its opening's ticks 0..10
     int prevpick = 0;      // the fate the panel's last random tick showed
-    int launchcount = 0;   // the thin-ice launch's ticks 0..10
 
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
@@ -81,6 +82,8 @@ struct FeatureBoardVars {
         f("currentsquare", currentsquare);
         f("walkpos", walkpos);
         f("dicestep", dicestep);
+        f("darkenstep", darkenstep);
+        f("launchcount", launchcount);
         f("histep", histep);
         f("swapphase", swapphase);
         f("exitstep", exitstep);
@@ -98,7 +101,6 @@ struct FeatureBoardVars {
         f("ladderpick", ladderpick);
         f("mysteryresult", mysteryresult);
         f("prevpick", prevpick);
-        f("launchcount", launchcount);
     }
 };
 

@@ -7,8 +7,8 @@
 #include "featureboard/feature_board.hpp"
 #include "featureboard/game_over.hpp"
 #include "featureboard/thin_ice_flasher.hpp"
+#include "featureboard/walk.hpp"
 #include "games/board_buttons.hpp"
-#include "games/board_game_calls.hpp"
 #include "games/pick_a_prize.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
@@ -172,7 +172,7 @@ void MysteryPanel::stop_press() {
     case Fate::boost:
         m_.play_sound("boost.wav");
         b_.stopfeature.disable();
-        start_free_throw(m_);
+        m_.walk->start_boost();
         break;
     }
 }

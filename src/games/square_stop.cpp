@@ -1,8 +1,8 @@
 #include "games/square_stop.hpp"
 
 #include "featureboard/feature_board.hpp"
+#include "featureboard/walk.hpp"
 #include "games/board_buttons.hpp"
-#include "games/board_game_calls.hpp"
 #include "machine/machine.hpp"
 
 namespace lodestone {
@@ -27,9 +27,9 @@ void land_where_the_lamp_stands(Machine& m, TimerId lamp) {
     FeatureBoard& b = m.feature;
     b.stopfeature.disable();
     m.loop.stop(lamp);
-    land_on_current_square(m);
-    // A landing that starts a game, a launch, an add or the exit keeps the buttons away.
-    if (board_waits_for_throw(m)) free_the_buttons(b);
+    // As after a walk: a landing that starts a game, a launch or the exit keeps the
+    // buttons away, and an add gives them back when it ends.
+    if (m.walk->land()) m.walk->offer_buttons();
 }
 
 } // namespace lodestone

@@ -15,8 +15,9 @@
 #include "featureboard/gamble.hpp"
 #include "featureboard/jackpot_chase.hpp"
 #include "featureboard/ladders.hpp"
+#include "featureboard/stop_feature.hpp"
 #include "featureboard/thin_ice_flasher.hpp"
-#include "games/board_game_calls.hpp"
+#include "featureboard/walk.hpp"
 #include "games/mystery_panel.hpp"
 #include "games/pick_a_prize.hpp"
 #include "games/random_stop.hpp"
@@ -88,11 +89,12 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     thin_ice_flasher = std::make_unique<ThinIceFlasher>(*this);
     feature_launch = std::make_unique<FeatureLaunch>(*this);
     awards = std::make_unique<Awards>(*this);
+    walk = std::make_unique<Walk>(*this);
     skill_stop = std::make_unique<SkillStop>(*this);
     random_stop = std::make_unique<RandomStop>(*this);
     pick_a_prize = std::make_unique<PickAPrize>(*this);
     mystery_panel = std::make_unique<MysteryPanel>(*this);
-    take_stop_presses(*this);
+    stop_feature = std::make_unique<StopFeature>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);

@@ -36,6 +36,8 @@ class ExtraLife;
 class ThinIceFlasher;
 class Awards;
 class FeatureLaunch;
+class Walk;
+class StopFeature;
 class SkillStop;
 class RandomStop;
 class PickAPrize;
@@ -113,6 +115,9 @@ class Machine {
     std::unique_ptr<ThinIceFlasher> thin_ice_flasher;
     std::unique_ptr<FeatureLaunch> feature_launch;
     std::unique_ptr<Awards> awards;
+    // The board game: the walk round the squares and the stop button's dispatcher.
+    std::unique_ptr<Walk> walk;
+    std::unique_ptr<StopFeature> stop_feature;
     // The feature board's stop games: skill stop, random stop, pick a prize, the mystery
     // panel.
     std::unique_ptr<SkillStop> skill_stop;

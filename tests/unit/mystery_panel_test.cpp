@@ -222,6 +222,11 @@ TEST(MysteryPanel, EachFateTakesItsEffect) {
         case After::free_throw:
             EXPECT_EQ(p.platform.played["boost.wav"], 1);
             EXPECT_FALSE(p.any_button());
+            // The free throw comes on the boost launch's 11th tick.
+            EXPECT_TRUE(p.running("start_boost"));
+            p.advance(550);
+            EXPECT_FALSE(p.running("start_boost"));
+            EXPECT_TRUE(p.running("spin_dice"));
             break;
         }
     }
