@@ -220,6 +220,8 @@ void Walk::offer_buttons() {
 }
 
 void Walk::start_boost() {
+    // Counted from 0 every time, so a launch a new game cut short does not shorten the next.
+    b_.v.launchcount = 0;
     m_.loop.start(start_boost_);
 }
 

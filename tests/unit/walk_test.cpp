@@ -196,6 +196,30 @@ TEST_F(WalkFixture, AJackpotEndsTheSweepAndTheNextEntrySweepsTheWholeBoard) {
     EXPECT_FALSE(running("exchange_effect"));
 }
 
+TEST_F(WalkFixture, CountsLeftOffTheirRangeStillEndTheirTimers) {
+    // A walk aimed off the loop lands where the lamp stands.
+    b.v.walkpos = 30;
+    b.v.currentsquare = 0;
+    m.loop.start(b.timer("movetimer"));
+    m.loop.advance_to(m.loop.now() + 160);
+    EXPECT_FALSE(running("movetimer"));
+    EXPECT_EQ(b.v.currentsquare, 1);
+    EXPECT_EQ(b.displayline.caption(), "      * PRESS START *");
+    // A launch count past its last throws on the next tick.
+    b.v.launchcount = 50;
+    m.loop.start(b.timer("start_boost"));
+    m.loop.advance_to(m.loop.now() + 50);
+    EXPECT_FALSE(running("start_boost"));
+    EXPECT_EQ(b.v.launchcount, 0);
+    EXPECT_TRUE(running("spin_dice"));
+    // A sweep step past its last ends the sweep.
+    b.v.darkenstep = 99;
+    m.loop.start(b.timer("exchange_effect"));
+    m.loop.advance_to(m.loop.now() + 50);
+    EXPECT_FALSE(running("exchange_effect"));
+    EXPECT_EQ(b.v.darkenstep, 0);
+}
+
 // The stop button's dispatcher over a table of its own: own-press cases first, then the
 // chained cases in turn, each on the value the case before it left.
 std::vector<std::string> stops;
