@@ -41,6 +41,10 @@ class Shots;
 class FeatureLaunch;
 class Walk;
 class StopFeature;
+class SkillStop;
+class RandomStop;
+class PickAPrize;
+class MysteryPanel;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -117,6 +121,12 @@ class Machine {
     // The board game: the walk round the squares and the stop button's dispatcher.
     std::unique_ptr<Walk> walk;
     std::unique_ptr<StopFeature> stop_feature;
+    // The feature board's stop games: skill stop, random stop, pick a prize, the mystery
+    // panel.
+    std::unique_ptr<SkillStop> skill_stop;
+    std::unique_ptr<RandomStop> random_stop;
+    std::unique_ptr<PickAPrize> pick_a_prize;
+    std::unique_ptr<MysteryPanel> mystery_panel;
     // The feature board's own games: the money belts, fast cash and shots.
     std::unique_ptr<MoneyBelt> money_belt;
     std::unique_ptr<FastCash> fast_cash;
