@@ -718,6 +718,22 @@ void SoakRun::plant_fault() {
     } else if (f == "no-handler") {
         input("debug: the button flash loses its handler",
               [&] { loop().set_handler(main.timer("butflash"), {}); });
+    } else if (f == "endless-run") {
+        input("debug: the lamp run aims far past the top", [&] {
+            main.v.traillit = 0;
+            main.v.trailtarget = 30000;
+            loop().start(main.timer("numbers2"));
+            // No start press may begin a play that would aim the run anew.
+            m().set_input(main.surface, nullptr);
+        });
+    } else if (f == "held-dark") {
+        input("debug: the trail held at 5 with its lamps out", [&] {
+            m().attract->end();
+            main.v.trailpos = 5;
+            for (int step = 1; step <= 9; ++step)
+                main.trail[step]->set_backcolor(0x800080);
+            main.trailheld.set_visible(true);
+        });
     } else if (f == "use-after-free") {
         input("debug: a read of freed memory", [&] {
             int* volatile gone = new int(1);
