@@ -48,6 +48,7 @@ class PlayCycle;
 class Holds;
 class Attract;
 class NumberTrail;
+class Bonus;
 class Nudges;
 class FeatureStart;
 class RollEm;
@@ -95,6 +96,7 @@ class Machine {
     std::unique_ptr<Holds> holds;
     std::unique_ptr<Attract> attract;
     std::unique_ptr<NumberTrail> number_trail;
+    std::unique_ptr<Bonus> bonus;
     std::unique_ptr<Nudges> nudges;
     std::unique_ptr<FeatureStart> feature_start;
     std::unique_ptr<RollEm> roll_em;
