@@ -14,6 +14,10 @@ inline constexpr const char* jackpot = "jackpot";
 // The feature board's games.
 inline constexpr const char* electricshock = "electricshock";
 inline constexpr const char* shots = "shots";
+// The feature spins played on the main board's reels.
+inline constexpr const char* luckysevens = "luckysevens";
+inline constexpr const char* pickawin = "pickawin";
+inline constexpr const char* winspins = "winspins";
 } // namespace feature_name
 
 namespace board_mode {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "games/pick_a_win.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "trail/repeat_chance.hpp"
@@ -9,6 +10,13 @@
 
 namespace lodestone {
 namespace {
+
+bool pick_a_win_takes(const Machine& m) {
+    return m.pick_a_win->takes_press();
+}
+void pick_a_win_press(Machine& m) {
+    m.pick_a_win->stop_press();
+}
 
 // One row per game the stop button serves, the first that applies taking the press.
 // clang-format off
@@ -20,6 +28,11 @@ const std::vector<StopCase> cases{
      [](Machine& m) { m.repeat_chance->stop_press(); }},
     // Roll 'em: the line showing is paid and the reels stand.
     {"roll 'em", "rollem", nullptr, [](Machine& m) { m.roll_em->stop_press(); }},
+    // Pick a Win: the win on show is taken, during a spin or the wait after it.
+    {"pick a win", "start_pickawin", pick_a_win_takes, pick_a_win_press},
+    {"pick a win", "spinreel1", pick_a_win_takes, pick_a_win_press},
+    {"pick a win", "spinreel2", pick_a_win_takes, pick_a_win_press},
+    {"pick a win", "spinreel3", pick_a_win_takes, pick_a_win_press},
 };
 // clang-format on
 
