@@ -146,16 +146,18 @@ const std::vector<TimerDesign> timers{
     {"exittimer", 150, false},      // the prize blinks, then the board closes
     {"bonus_win", 300, false},      // the prize topped up to a whole pound
     // The board's lights and the feature ladder's launches.
-    {"flashing_lights", 100, false},    // the jackpot chase
-    {"butflash", 200, true},            // the offered buttons blink, from the opening on
-    {"savedbyextra", 100, false},       // the extra-life rescue after a game over
-    {"yesorno", 200, false},            // the YES/NO flasher (200 ms to its first tick)
-    {"start_reelskill", 150, false},    // the feature ladder's REEL SKILL launch
-    {"start_letsspin", 150, false},     // the feature ladder's LETS SPIN launch
-    {"start_sevenspinner", 150, false}, // the feature ladder's SEVEN SPINNER launch
-    {"start_winstreak", 150, false},    // the feature ladder's WIN STREAK launch
-    {"start_pickawin", 150, false},     // the feature ladder's PICK A WIN launch
-    {"start_winspins", 150, false},     // the feature ladder's SCARY SPINS launch
+    {"flashing_lights", 100, false}, // the jackpot chase
+    {"butflash", 200, true},         // the offered buttons blink, from the opening on
+    {"savedbyextra", 100, false},    // the extra-life rescue after a game over
+    {"yesorno", 200, false},         // the YES/NO flasher (200 ms to its first tick)
+    {"start_reelskill", 150, false}, // the feature ladder's REEL SKILL launch
+    {"start_letsspin", 150, false},  // the feature ladder's LETS SPIN launch
+
+    // The launches of the games played on the main board's reels.
+    {"start_sevenspinner", 150, false}, // SEVEN SPINNER, shown as LUCKY SEVENS
+    {"start_winstreak", 150, false},    // WIN STREAK
+    {"start_pickawin", 150, false},     // PICK A WIN
+    {"start_winspins", 150, false},     // SCARY SPINS
 };
 
 const Layout layout{window, element_rows, timers};
