@@ -254,12 +254,12 @@ TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     event([&] {
         m.open_window(b.surface);
         m.state.current_feature = "";
-        b.v.featurerung = 5;
+        b.v.featurerung = 2;
         b.v.cashrung = 5;
         b.featurebutton.enable();
     });
     event([&] { m.awards->feature_press(); });
-    EXPECT_EQ(b.box(Ladder::features, 5).backcolor(), ladder_look(Ladder::features).lit_back);
+    EXPECT_EQ(b.box(Ladder::features, 2).backcolor(), ladder_look(Ladder::features).lit_back);
     EXPECT_EQ(m.state.win_amount, 3.60f);
     m.loop.advance_to(m.loop.now() + 40000);
     EXPECT_FALSE(b.surface.open());
