@@ -120,6 +120,8 @@ void FeatureLaunch::hand_over(const Row& row, TimerId timer) {
         m_.loop.start(main.timer("start_winspins"));
         break;
     case H::pick_a_win:
+        // Named at the title too, but a count left past the title hands over without it.
+        s.current_feature = feature_name::pickawin;
         s.pick_mode = word::no;
         s.picks_left = 5;
         break;
