@@ -25,6 +25,7 @@
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
+#include "trail/feature_start.hpp"
 
 namespace lodestone::soak {
 namespace {
@@ -545,14 +546,15 @@ void SoakRun::act(Act a) {
 void SoakRun::launch() {
     // Until the feature board hands games back itself, the player stands in for it: between
     // plays, with no win left to pay, roll 'em, the reel skill or a feature spin game starts
-    // with nothing won, or a jackpot is paid and its repeat chance follows.
+    // with nothing won, or a jackpot is paid and its repeat chance follows, or a full trail's
+    // pound opens the board game (until the trail fills itself).
     MainBoard& main = m().main;
     // Only where a play could start: the feature board opens from a play, and never once
     // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
     if (!main.surface.open() || !main.start.enabled() || !m().play->between_plays() ||
         m().accounts->win_unpaid() || m().state.closing != 0)
         return;
-    switch (pick(7)) {
+    switch (pick(9)) {
     case 0:
         input("launch: roll 'em", [&] {
             main.start.disable();
@@ -596,6 +598,16 @@ void SoakRun::launch() {
             m().state.current_feature = "winspins";
             m().state.lives_left = pick(2) == 0 ? 1 : 3; // SPIN A WIN or Scary Spins
             loop().start(main.timer("start_winspins"));
+        });
+        break;
+    case 6:
+    case 7:
+        // A full trail's pound: the fanfare opens the board game.
+        input("launch: a full trail", [&] {
+            main.start.disable();
+            main.v.trailpos = 9;
+            m().accounts->award(1.0f);
+            m().feature_start->start();
         });
         break;
     default:
