@@ -22,6 +22,11 @@
 #include "games/pick_a_prize.hpp"
 #include "games/random_stop.hpp"
 #include "games/skill_stop.hpp"
+#include "games/feature_spin.hpp"
+#include "games/lucky_sevens.hpp"
+#include "games/pick_a_win.hpp"
+#include "games/win_spins.hpp"
+#include "games/win_streak.hpp"
 #include "machine/accounts.hpp"
 #include "machine/menus.hpp"
 #include "machine/splash.hpp"
@@ -80,6 +85,11 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     reel_skill = std::make_unique<ReelSkill>(*this);
     repeat_chance = std::make_unique<RepeatChance>(*this);
     stop_button = std::make_unique<StopButton>(*this);
+    feature_spin = std::make_unique<FeatureSpin>(*this);
+    lucky_sevens = std::make_unique<LuckySevens>(*this);
+    win_streak = std::make_unique<WinStreak>(*this);
+    pick_a_win = std::make_unique<PickAWin>(*this);
+    win_spins = std::make_unique<WinSpins>(*this);
     ladders = std::make_unique<Ladders>(*this);
     dice = std::make_unique<Dice>(*this);
     gamble = std::make_unique<Gamble>(*this);

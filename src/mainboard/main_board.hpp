@@ -69,6 +69,10 @@ struct MainBoardVars {
     bool repeatpressed = false; // "yes"/"no"
     int jackpotrepeats = 0;
 
+    // The feature spins on the reels.
+    int featurepick = 0; // the drawn result of Lucky Sevens, Win Streak and the win spins
+    int winspinsum = 0;  // the win spins' running total in whole pounds
+
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
         f("credits", credits, field::money | field::ledger | field::unqualified);
@@ -112,6 +116,8 @@ struct MainBoardVars {
         f("repeatanswer", repeatanswer);
         f("repeatpressed", repeatpressed, yes_no);
         f("jackpotrepeats", jackpotrepeats);
+        f("featurepick", featurepick);
+        f("winspinsum", winspinsum);
     }
 };
 

@@ -61,7 +61,7 @@ const std::array<const char*, 9> between_play_timers{{
 // The main board's games that a start press must never break into: it would stake a play
 // over the game's win. The feature board's closing may leave start enabled as it hands one
 // of them back; a press then does nothing.
-const std::array<const char*, 8> start_held_timers{{
+const std::array<const char*, 15> start_held_timers{{
     "feature_start",      // the fanfare
     "rollem",             // roll 'em
     "start_reelskill",    // the wait before the reel skill
@@ -70,6 +70,13 @@ const std::array<const char*, 8> start_held_timers{{
     "reelskill3",         // reel 2 stepping to the match
     "start_repeatchance", // the REPEAT CHANCE flash
     "yes_no",             // the YES/NO flash
+    "start_luckysevens",  // the feature spins' waits
+    "start_winstreak",
+    "start_pickawin",     // (also Pick a Win's wait for a press between spins)
+    "start_winspins",
+    "spinreel1",          // a feature spin's stages
+    "spinreel2",
+    "spinreel3",
 }};
 // clang-format on
 
@@ -199,6 +206,7 @@ void PlayCycle::per_play_reset() {
     m_.state.board_mode = board_mode::hilo;
     v.holdsoffered = false;
     m_.state.winstreak_total = 0;
+    v.winspinsum = 0; // win spins that a new game broke off start from nothing
     if (!m_.main.trailheld.visible()) m_.number_trail->reset();
     for (int r = 1; r <= 3; ++r)
         if (!v.held[r]) v.trailsteps[r] = 0;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "games/pick_a_win.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "trail/bonus.hpp"
@@ -10,6 +11,13 @@
 
 namespace lodestone {
 namespace {
+
+bool pick_a_win_takes(const Machine& m) {
+    return m.pick_a_win->takes_press();
+}
+void pick_a_win_press(Machine& m) {
+    m.pick_a_win->stop_press();
+}
 
 // One row per game the stop button serves, the first that applies taking the press.
 // clang-format off
@@ -21,7 +29,12 @@ const std::vector<StopCase> cases{
     {"repeat chance", "yes_no",
      [](const Machine& m) { return m.repeat_chance->answer_shown(); },
      [](Machine& m) { m.repeat_chance->stop_press(); }},
-    // Next: the skill nudge selector, then the pseudo nudge selector, then pick a win.
+    // Next: the skill nudge selector, then the pseudo nudge selector.
+    // Pick a Win: the win on show is taken, during a spin or the wait after it.
+    {"pick a win", "start_pickawin", pick_a_win_takes, pick_a_win_press},
+    {"pick a win", "spinreel1", pick_a_win_takes, pick_a_win_press},
+    {"pick a win", "spinreel2", pick_a_win_takes, pick_a_win_press},
+    {"pick a win", "spinreel3", pick_a_win_takes, pick_a_win_press},
     // Roll 'em: the line showing is paid and the reels stand.
     {"roll 'em", "rollem", nullptr, [](Machine& m) { m.roll_em->stop_press(); }},
     // Next: the trail games, in this order: selector, stopper, trail skill, trail climber.

@@ -5,6 +5,7 @@
 
 #include "core/money.hpp"
 #include "core/payout_bands.hpp"
+#include "games/win_spins.hpp"
 #include "machine/accounts.hpp"
 #include "machine/cash.hpp"
 #include "machine/machine.hpp"
@@ -13,7 +14,6 @@
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
 #include "trail/feature_start.hpp"
-#include "trail/games_to_come.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
 
@@ -274,7 +274,7 @@ void Bonus::add_again() {
 
 void Bonus::spin_a_win() {
     m_.state.counters[0] = 0;
-    start_spin_a_win(m_);
+    m_.win_spins->start_from_bonus();
     m_.main.stopper.disable();
 }
 

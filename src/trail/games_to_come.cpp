@@ -6,15 +6,9 @@
 
 namespace lodestone {
 
-void start_spin_a_win(Machine& m) {
-    // With the win spins: current_feature = feature_name::winspins and lives_left = 1.
-    m.state.current_feature = "winspins";
-    m.loop.start(m.main.timer("start_winspins"));
-}
-
 void stand_in_for_games_to_come(Machine& m) {
-    for (const char* name : {"trailskill", "selector", "trailclimb", "trailstopper", "numberrun",
-                             "start_winspins", "addnudges"}) {
+    for (const char* name :
+         {"trailskill", "selector", "trailclimb", "trailstopper", "numberrun", "addnudges"}) {
         const TimerId t = m.main.timer(name);
         if (m.loop.has_handler(t)) continue;
         m.loop.set_handler(t, [&m, t] {

@@ -8,9 +8,6 @@ namespace lodestone {
 
 class Machine;
 
-// SPIN A WIN: the win spins take over with one life.
-void start_spin_a_win(Machine& m);
-
 // Puts the stand-in handlers on the timers that have none; called once the machine's
 // subjects are all built.
 void stand_in_for_games_to_come(Machine& m);

@@ -547,16 +547,16 @@ void SoakRun::act(Act a) {
 
 void SoakRun::launch() {
     // Until the feature board hands games back itself, the player stands in for it: between
-    // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, or
-    // a jackpot is paid and its repeat chance follows, or a full trail's pound opens the
-    // board game (until the trail fills itself).
+    // plays, with no win left to pay, roll 'em, the reel skill or a feature spin game starts
+    // with nothing won, or a jackpot is paid and its repeat chance follows, or a full trail's
+    // pound opens the board game (until the trail fills itself).
     MainBoard& main = m().main;
     // Only where a play could start: the feature board opens from a play, and never once
     // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
     if (!main.surface.open() || !main.start.enabled() || !m().play->between_plays() ||
         m().accounts->win_unpaid() || m().state.closing != 0)
         return;
-    switch (pick(4)) {
+    switch (pick(9)) {
     case 0:
         input("launch: roll 'em", [&] {
             main.start.disable();
@@ -571,7 +571,39 @@ void SoakRun::launch() {
             loop().start(main.timer("start_reelskill"));
         });
         break;
+    case 2:
+        input("launch: lucky sevens", [&] {
+            main.start.disable();
+            m().state.current_feature = "luckysevens";
+            loop().start(main.timer("start_luckysevens"));
+        });
+        break;
     case 3:
+        input("launch: a win streak", [&] {
+            main.start.disable();
+            m().state.current_feature = "winstreak";
+            loop().start(main.timer("start_winstreak"));
+        });
+        break;
+    case 4:
+        input("launch: pick a win", [&] {
+            main.start.disable();
+            m().state.current_feature = "pickawin";
+            m().state.pick_mode = "no";
+            m().state.picks_left = 5;
+            loop().start(main.timer("start_pickawin"));
+        });
+        break;
+    case 5:
+        input("launch: the win spins", [&] {
+            main.start.disable();
+            m().state.current_feature = "winspins";
+            m().state.lives_left = pick(2) == 0 ? 1 : 3; // SPIN A WIN or Scary Spins
+            loop().start(main.timer("start_winspins"));
+        });
+        break;
+    case 6:
+    case 7:
         // A full trail's pound: the fanfare opens the board game.
         input("launch: a full trail", [&] {
             main.start.disable();
