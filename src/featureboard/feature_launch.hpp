@@ -24,7 +24,15 @@ class FeatureLaunch {
     static constexpr int hand_over_step = 22;
 
     // What the launch does at its hand-over.
-    enum class HandOver { reel_skill, lets_spin, fast_cash };
+    enum class HandOver {
+        reel_skill,
+        lets_spin,
+        lucky_sevens,
+        win_streak,
+        win_spins,
+        pick_a_win,
+        fast_cash
+    };
     struct Row {
         const char* timer;
         const char* title;

@@ -172,6 +172,12 @@ const std::vector<TimerDesign> timers{
     {"fastcash", 1, false},         // the fast cash lamp, as fast as the timers go
     {"start_shots", 100, false},    // the shots game's GET READY
     {"shots_timer", 60, false},     // the cash rungs flash while a shot is awaited
+
+    // The launches of the games played on the main board's reels.
+    {"start_sevenspinner", 150, false}, // SEVEN SPINNER, shown as LUCKY SEVENS
+    {"start_winstreak", 150, false},    // WIN STREAK
+    {"start_pickawin", 150, false},     // PICK A WIN
+    {"start_winspins", 150, false},     // SCARY SPINS
 };
 
 const Layout layout{window, element_rows, timers};

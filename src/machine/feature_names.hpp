@@ -23,6 +23,10 @@ inline constexpr const char* nothing = "nothing";   // back to throwing the dice
 inline constexpr const char* moneybelt = "moneybelt";
 inline constexpr const char* supermoneybelt = "supermoneybelt";
 inline constexpr const char* fastcash = "fastcash";
+// The feature spins played on the main board's reels.
+inline constexpr const char* luckysevens = "luckysevens";
+inline constexpr const char* pickawin = "pickawin";
+inline constexpr const char* winspins = "winspins";
 } // namespace feature_name
 
 namespace board_mode {

@@ -235,9 +235,9 @@ TEST_F(FeatureLights, TheCashAwardPaysItsRung) {
     }
 }
 
-// The feature ladder: the Jackpot rung is the jackpot; a game's rung pays the cash ladder
-// until the games are on the machine, so taking it loses the player nothing. The shots
-// ladder starts the shots game, after SHOTS COLLECTED with collect shown and disabled.
+// The feature ladder: the Jackpot rung is the jackpot; the Money Belt's rung starts the
+// belt. The shots ladder starts the shots game, after SHOTS COLLECTED with collect shown and
+// disabled.
 TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     event([&] {
         b.v.featurerung = 10;
@@ -254,14 +254,16 @@ TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     event([&] {
         m.open_window(b.surface);
         m.state.current_feature = "";
-        b.v.featurerung = 5;
+        b.v.featurerung = 2;
         b.v.cashrung = 5;
         b.featurebutton.enable();
     });
     event([&] { m.awards->feature_press(); });
-    EXPECT_EQ(b.box(Ladder::features, 5).backcolor(), ladder_look(Ladder::features).lit_back);
-    EXPECT_EQ(m.state.win_amount, 3.60f);
-    m.loop.advance_to(m.loop.now() + 40000);
+    EXPECT_EQ(b.box(Ladder::features, 2).backcolor(), ladder_look(Ladder::features).lit_back);
+    EXPECT_EQ(m.state.current_feature, "moneybelt");
+    EXPECT_TRUE(running("moneybelttimer"));
+    // Left alone, the belt runs out, pays its last three values and the board closes.
+    m.loop.advance_to(m.loop.now() + 60000);
     EXPECT_FALSE(b.surface.open());
 
     event([&] {
@@ -328,6 +330,26 @@ TEST_F(FeatureLights, ReelSkillAndLetsSpinAreHandedToTheMainBoard) {
     advance(150);
     EXPECT_FALSE(b.surface.open());
     EXPECT_TRUE(m.loop.running(m.main.timer("start_reelskill")));
+}
+
+// Pick a Win handed over at once, from a count another game left past the hand-over, still
+// names its game, so its spins stop on its results.
+TEST_F(FeatureLights, PickAWinHandedOverAtOnceNamesItsGame) {
+    event([&] {
+        m.open_window(b.surface);
+        m.state.current_feature = "shots";
+        b.v.stepcount = 300;
+        b.v.featurerung = 5;
+        b.featurebutton.enable();
+    });
+    event([&] { m.awards->feature_press(); });
+    advance(150);
+    EXPECT_FALSE(b.surface.open());
+    EXPECT_EQ(m.state.current_feature, "pickawin");
+    EXPECT_EQ(m.state.picks_left, 5);
+    EXPECT_EQ(m.state.pick_mode, "no");
+    EXPECT_TRUE(m.loop.running(m.main.timer("start_pickawin")));
+    EXPECT_FALSE(m.main.start.enabled());
 }
 
 // A press on a button the board does not offer does nothing.
