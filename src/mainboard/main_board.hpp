@@ -54,6 +54,8 @@ struct MainBoardVars {
     int startstep = 0;
     int featurephase = 0;
     int addstep = 0;
+    int nudgemsgstep = 0; // the nudge phase's LED message, 1..8 round and round
+    int nudgedraw = 0;    // the end-of-play nudge chance's draw of six
 
     // Roll 'em and the repeat chance.
     int rollstep = 0;
@@ -95,6 +97,8 @@ struct MainBoardVars {
         f("startstep", startstep);
         f("featurephase", featurephase);
         f("addstep", addstep);
+        f("nudgemsgstep", nudgemsgstep);
+        f("nudgedraw", nudgedraw);
         f("rollstep", rollstep);
         f("repeatstep", repeatstep);
         f("repeatphase", repeatphase);

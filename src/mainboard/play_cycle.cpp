@@ -258,7 +258,7 @@ void PlayCycle::end_of_play() {
     // A winning line has started the fanfare: start stays away until the win is paid,
     // which hands it back.
     if (b.v.credits > 0 && m_.state.counters[0] == 0 && !m_.loop.running(b.pseudo_nudges) &&
-        !m_.loop.running(b.skill_nudges) && !m_.feature_start->running()) {
+        !m_.loop.running(b.skill_nudges) && !m_.feature_start->running() && !m_.nudges->in_play()) {
         b.start.enable();
     } else {
         b.start.disable();

@@ -4,6 +4,7 @@
 
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
+#include "trail/nudges.hpp"
 #include "trail/repeat_chance.hpp"
 #include "trail/roll_em.hpp"
 
@@ -18,6 +19,10 @@ const std::vector<StopCase> cases{
     {"repeat chance", "yes_no",
      [](const Machine& m) { return m.repeat_chance->answer_shown(); },
      [](Machine& m) { m.repeat_chance->stop_press(); }},
+    // The skill nudge selector: the count showing is counted on as nudges.
+    {"skill nudges", "skill_nudges", nullptr, [](Machine& m) { m.nudges->skill_press(); }},
+    // The pseudo nudge selector: the lamp showing is counted on as nudges.
+    {"pseudo nudges", "pseudo_nudges", nullptr, [](Machine& m) { m.nudges->pseudo_press(); }},
     // Roll 'em: the line showing is paid and the reels stand.
     {"roll 'em", "rollem", nullptr, [](Machine& m) { m.roll_em->stop_press(); }},
 };

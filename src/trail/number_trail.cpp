@@ -29,6 +29,11 @@ void NumberTrail::advance() {
     m_.play->end_of_play();
 }
 
+// TEMPORARY: the lamp run replaces this.
+void NumberTrail::start_run(int target) {
+    m_.main.v.trailtarget = target;
+}
+
 void NumberTrail::light_all() {
     for (int i = 1; i <= 9; ++i) {
         m_.main.trail[i]->set_backcolor(lit_back);

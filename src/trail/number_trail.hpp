@@ -15,6 +15,8 @@ class NumberTrail {
     void reset();
     // A losing spin adds its trail steps; the lamp run ends the play.
     void advance();
+    // TEMPORARY (until the trail's lamp run lands): sets the run's target.
+    void start_run(int target);
     // All nine lamps lit.
     void light_all();
     // All nine lamps unlit.
