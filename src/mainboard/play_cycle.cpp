@@ -47,11 +47,12 @@ bool is_seven(const std::string& s) {
 // paying of a win, the fanfare, a game or an offer is under way and a start press would
 // take a stake in the middle of it.
 // clang-format off
-const std::array<const char*, 8> between_play_timers{{
+const std::array<const char*, 9> between_play_timers{{
     "banktocredits", // a transfer
     "butflash",      // the button flasher
     "dontholdany",   // the DONT HOLD ANY text: start takes the offer up
     "letemspin",     // the LET 'EM SPIN text: start takes the offer up
+    "ilikeit",       // the I LIKE IT text, running on after the free spin it announced
     "startattract",  // the wait before attract mode
     "scrolltimer",   // attract mode's scrolling text
     "flashtimer",    // attract mode's logo flash

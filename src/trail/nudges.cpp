@@ -8,6 +8,7 @@
 #include "machine/machine.hpp"
 #include "mainboard/attract.hpp"
 #include "mainboard/holds.hpp"
+#include "mainboard/led_animations.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
@@ -158,7 +159,7 @@ const char* nudge_lamp_picture(int lamp) {
 Nudges::Nudges(Machine& m)
     : m_(m), addnudges_(m.main.timer("addnudges")), nudgetimer_(m.main.timer("nudgetimer")),
       pseudo_(m.main.pseudo_nudges), skill_(m.main.skill_nudges),
-      dontholdany_(m.main.timer("dontholdany")) {
+      dontholdany_(m.main.timer("dontholdany")), ilikeit_(m.main.timer("ilikeit")) {
     for (const char* name : busy_timers)
         busy_.push_back(m.main.timer(name));
     for (const char* name : bonus_timers)
@@ -225,7 +226,8 @@ void Nudges::add(int count) {
 }
 
 void Nudges::command1_click() {
-    add(1);
+    // A button no player sees: its nudge never breaks into a spin, a payment or a game.
+    if (m_.play->between_plays()) add(1);
 }
 
 void Nudges::addnudges_tick() {
@@ -330,10 +332,17 @@ void Nudges::after_nudge_offer() {
     const auto& sym = m_.state.reel_symbol;
     if (!same_kind(sym[1], sym[2]) && !same_kind(sym[1], sym[3]) && !same_kind(sym[2], sym[3]))
         return;
-    // Two reels pair: DONT HOLD ANY spins all three onto the third of a kind.
+    // Two reels pair: DONT HOLD ANY spins all three onto the third of a kind. Its text
+    // takes the LED line from an I LIKE IT still running after the last free spin (they
+    // share their step).
     v.noholdoffer = true;
     m_.state.counters[0] = 0;
     v.holdsoffered = true;
+    if (m_.loop.running(ilikeit_)) {
+        m_.loop.stop(ilikeit_);
+        m_.loop.set_interval(ilikeit_, ilikeit_animation().start_interval_ms);
+        v.ledstep = 0;
+    }
     m_.loop.start(dontholdany_);
     m_.play_sound("okeydoke.wav");
     v.freespin = true;

@@ -80,7 +80,7 @@ class Nudges {
     void show_holds(const char* picture);
 
     Machine& m_;
-    TimerId addnudges_, nudgetimer_, pseudo_, skill_, dontholdany_;
+    TimerId addnudges_, nudgetimer_, pseudo_, skill_, dontholdany_, ilikeit_;
     std::vector<TimerId> busy_;  // the trail and bonus timers the nudge display gives way to
     std::vector<TimerId> bonus_; // the bonus's own timers
 };
