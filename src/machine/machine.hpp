@@ -42,6 +42,7 @@ class PlayCycle;
 class Holds;
 class Attract;
 class NumberTrail;
+class Bonus;
 class Nudges;
 class FeatureStart;
 class RollEm;
@@ -89,6 +90,7 @@ class Machine {
     std::unique_ptr<Holds> holds;
     std::unique_ptr<Attract> attract;
     std::unique_ptr<NumberTrail> number_trail;
+    std::unique_ptr<Bonus> bonus;
     std::unique_ptr<Nudges> nudges;
     std::unique_ptr<FeatureStart> feature_start;
     std::unique_ptr<RollEm> roll_em;

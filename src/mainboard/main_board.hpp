@@ -54,8 +54,14 @@ struct MainBoardVars {
     int startstep = 0;
     int featurephase = 0;
     int addstep = 0;
-    int nudgemsgstep = 0; // the nudge phase's LED message, 1..8 round and round
-    int nudgedraw = 0;    // the end-of-play nudge chance's draw of six
+    int nudgemsgstep = 0;  // the nudge phase's LED message, 1..8 round and round
+    int nudgedraw = 0;     // the end-of-play nudge chance's draw of six
+    int flashcount = 0;    // the held-trail flash's tick
+    int bonusstep = 0;     // the "B O N U S" flash's step; 0 between bonuses
+    int bonuspick = 0;     // the prize the selector shows, 1..11
+    int lastbonuspick = 0; // the prize shown before it, also across bonuses
+    int boostsize = 0;     // the lamps BOOST and SUPER BOOST add above BONUS
+    bool respin = false;   // the spin under way is a RESPIN: read and counted like a play
 
     // Roll 'em and the repeat chance.
     int rollstep = 0;
@@ -99,6 +105,11 @@ struct MainBoardVars {
         f("addstep", addstep);
         f("nudgemsgstep", nudgemsgstep);
         f("nudgedraw", nudgedraw);
+        f("flashcount", flashcount);
+        f("bonusstep", bonusstep);
+        f("bonuspick", bonuspick);
+        f("lastbonuspick", lastbonuspick);
+        f("boostsize", boostsize);
         f("rollstep", rollstep);
         f("repeatstep", repeatstep);
         f("repeatphase", repeatphase);

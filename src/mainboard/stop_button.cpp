@@ -4,6 +4,7 @@
 
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
+#include "trail/bonus.hpp"
 #include "trail/nudges.hpp"
 #include "trail/repeat_chance.hpp"
 #include "trail/roll_em.hpp"
@@ -14,6 +15,8 @@ namespace {
 // One row per game the stop button serves, the first that applies taking the press.
 // clang-format off
 const std::vector<StopCase> cases{
+    // The bonus selector: the prize showing is given.
+    {"bonus selector", "bonus_timer", nullptr, [](Machine& m) { m.bonus->stop_press(); }},
     // The repeat chance: the press is noted, and lands on YES or NO by the machine's rules.
     // Before the first YES or NO has shown there is no answer to press on.
     {"repeat chance", "yes_no",
@@ -23,8 +26,10 @@ const std::vector<StopCase> cases{
     {"skill nudges", "skill_nudges", nullptr, [](Machine& m) { m.nudges->skill_press(); }},
     // The pseudo nudge selector: the lamp showing is counted on as nudges.
     {"pseudo nudges", "pseudo_nudges", nullptr, [](Machine& m) { m.nudges->pseudo_press(); }},
+    // Next: pick a win.
     // Roll 'em: the line showing is paid and the reels stand.
     {"roll 'em", "rollem", nullptr, [](Machine& m) { m.roll_em->stop_press(); }},
+    // Next: the trail games, in this order: selector, stopper, trail skill, trail climber.
 };
 // clang-format on
 
