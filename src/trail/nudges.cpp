@@ -320,6 +320,23 @@ void Nudges::end_for_bonus() {
     show_holds("holdpicdark");
 }
 
+void Nudges::abandon() {
+    MainBoard& b = m_.main;
+    m_.state.counters[0] = 0;
+    m_.loop.stop(addnudges_);
+    m_.loop.stop(nudgetimer_);
+    if (m_.loop.running(pseudo_) || m_.loop.running(skill_)) {
+        m_.loop.stop(pseudo_);
+        m_.loop.stop(skill_);
+        b.stopper.disable();
+    }
+    b.v.addstep = 1;
+    b.picture1.show("nudge0");
+    b.nudgenow.show("nudgenowpicdark");
+    for (int r = 1; r <= 3; ++r)
+        b.holdbutton[r]->enable();
+}
+
 void Nudges::after_nudge_offer() {
     MainBoardVars& v = m_.main.v;
     const int a = m_.draw(6);

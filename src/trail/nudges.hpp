@@ -64,6 +64,8 @@ class Nudges {
     // hold pictures back.
     void end_for_bonus();
 
+    // A new game: the count, the phase and the selectors end with nothing in hand.
+    void abandon();
     // A batch is being counted on or the nudge phase runs: the phase hands start back.
     bool in_play() const;
 
