@@ -25,6 +25,7 @@
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
+#include "trail/feature_start.hpp"
 
 namespace lodestone::soak {
 namespace {
@@ -545,14 +546,15 @@ void SoakRun::act(Act a) {
 void SoakRun::launch() {
     // Until the feature board hands games back itself, the player stands in for it: between
     // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, or
-    // a jackpot is paid and its repeat chance follows.
+    // a jackpot is paid and its repeat chance follows, or a full trail's pound opens the
+    // board game (until the trail fills itself).
     MainBoard& main = m().main;
     // Only where a play could start: the feature board opens from a play, and never once
     // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
     if (!main.surface.open() || !main.start.enabled() || !m().play->between_plays() ||
         m().accounts->win_unpaid() || m().state.closing != 0)
         return;
-    switch (pick(3)) {
+    switch (pick(4)) {
     case 0:
         input("launch: roll 'em", [&] {
             main.start.disable();
@@ -565,6 +567,15 @@ void SoakRun::launch() {
             main.start.disable();
             main.v.startstep = 0;
             loop().start(main.timer("start_reelskill"));
+        });
+        break;
+    case 3:
+        // A full trail's pound: the fanfare opens the board game.
+        input("launch: a full trail", [&] {
+            main.start.disable();
+            main.v.trailpos = 9;
+            m().accounts->award(1.0f);
+            m().feature_start->start();
         });
         break;
     default:
