@@ -751,6 +751,9 @@ void SoakRun::plant_fault() {
             m().accounts->reset_win();
         });
     } else if (f == "double-stake") {
+        // Into a play of its own first: with a win still pending the stake would be caught
+        // as an unpaid win instead.
+        liveness_probe();
         input("debug: a second stake before the first play is counted", [&] {
             m().accounts->take_stake();
             m().accounts->take_stake();
