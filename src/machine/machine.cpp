@@ -29,12 +29,18 @@
 #include "mainboard/reels.hpp"
 #include "mainboard/stop_button.hpp"
 #include "screens/info_screens.hpp"
+#include "trail/bonus.hpp" // TEMPORARY until the bonus's own branch lands
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
+#include "trail/number_runner.hpp"
 #include "trail/number_trail.hpp"
 #include "trail/reel_skill.hpp"
 #include "trail/repeat_chance.hpp"
 #include "trail/roll_em.hpp"
+#include "trail/trail_climber.hpp"
+#include "trail/trail_selector.hpp"
+#include "trail/trail_skill.hpp"
+#include "trail/trail_stopper.hpp"
 
 namespace lodestone {
 
@@ -70,6 +76,12 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     roll_em = std::make_unique<RollEm>(*this);
     reel_skill = std::make_unique<ReelSkill>(*this);
     repeat_chance = std::make_unique<RepeatChance>(*this);
+    bonus = std::make_unique<Bonus>(*this); // TEMPORARY until the bonus's own branch lands
+    trail_skill = std::make_unique<TrailSkill>(*this);
+    trail_selector = std::make_unique<TrailSelector>(*this);
+    trail_climber = std::make_unique<TrailClimber>(*this);
+    trail_stopper = std::make_unique<TrailStopper>(*this);
+    number_runner = std::make_unique<NumberRunner>(*this);
     stop_button = std::make_unique<StopButton>(*this);
     ladders = std::make_unique<Ladders>(*this);
     dice = std::make_unique<Dice>(*this);

@@ -48,6 +48,12 @@ class RollEm;
 class ReelSkill;
 class RepeatChance;
 class StopButton;
+class Bonus; // TEMPORARY until the bonus's own branch lands
+class TrailSkill;
+class TrailSelector;
+class TrailClimber;
+class TrailStopper;
+class NumberRunner;
 class Startup;
 class Menus;
 class StateFiles;
@@ -95,6 +101,13 @@ class Machine {
     std::unique_ptr<ReelSkill> reel_skill;
     std::unique_ptr<RepeatChance> repeat_chance;
     std::unique_ptr<StopButton> stop_button;
+    std::unique_ptr<Bonus> bonus; // TEMPORARY until the bonus's own branch lands
+    // The trail games.
+    std::unique_ptr<TrailSkill> trail_skill;
+    std::unique_ptr<TrailSelector> trail_selector;
+    std::unique_ptr<TrailClimber> trail_climber;
+    std::unique_ptr<TrailStopper> trail_stopper;
+    std::unique_ptr<NumberRunner> number_runner;
     std::unique_ptr<Ladders> ladders;
     // The feature board's gamble and its way out.
     std::unique_ptr<Dice> dice;

@@ -55,6 +55,11 @@ struct MainBoardVars {
     int featurephase = 0;
     int addstep = 0;
 
+    // The trail games.
+    int lastselect = 0;  // the selector's position before its new draw
+    int selectcount = 0; // the selector's draws, 0..10
+    int runcount = 0;    // the number runner's steps, 0..3
+
     // Roll 'em and the repeat chance.
     int rollstep = 0;
     int repeatstep = 0;
@@ -95,6 +100,9 @@ struct MainBoardVars {
         f("startstep", startstep);
         f("featurephase", featurephase);
         f("addstep", addstep);
+        f("lastselect", lastselect);
+        f("selectcount", selectcount);
+        f("runcount", runcount);
         f("rollstep", rollstep);
         f("repeatstep", repeatstep);
         f("repeatphase", repeatphase);

@@ -6,6 +6,10 @@
 #include "mainboard/main_board.hpp"
 #include "trail/repeat_chance.hpp"
 #include "trail/roll_em.hpp"
+#include "trail/trail_climber.hpp"
+#include "trail/trail_selector.hpp"
+#include "trail/trail_skill.hpp"
+#include "trail/trail_stopper.hpp"
 
 namespace lodestone {
 namespace {
@@ -20,6 +24,15 @@ const std::vector<StopCase> cases{
      [](Machine& m) { m.repeat_chance->stop_press(); }},
     // Roll 'em: the line showing is paid and the reels stand.
     {"roll 'em", "rollem", nullptr, [](Machine& m) { m.roll_em->stop_press(); }},
+    // The trail games, in this order.
+    // SELECTOR: the position showing is kept.
+    {"selector", "selector", nullptr, [](Machine& m) { m.trail_selector->stop_press(); }},
+    // STOPPER: the jumping lamp's step is kept.
+    {"stopper", "trailstopper", nullptr, [](Machine& m) { m.trail_stopper->stop_press(); }},
+    // TRAIL SKILL: the running lamp's step is kept.
+    {"trail skill", "trailskill", nullptr, [](Machine& m) { m.trail_skill->stop_press(); }},
+    // TRAIL CLIMBER: the blinking lamps are caught, or missed.
+    {"trail climber", "trailclimb", nullptr, [](Machine& m) { m.trail_climber->stop_press(); }},
 };
 // clang-format on
 

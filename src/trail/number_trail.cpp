@@ -43,4 +43,26 @@ void NumberTrail::unlight_all() {
     }
 }
 
+// TEMPORARY until the trail's own branch lands.
+void NumberTrail::light(int step) {
+    if (step < 1 || step > 9) return;
+    m_.main.trail[step]->set_backcolor(lit_back);
+    m_.main.trail[step]->set_forecolor(lit_text);
+}
+
+void NumberTrail::unlight(int step) {
+    if (step < 1 || step > 9) return;
+    m_.main.trail[step]->set_backcolor(unlit_back);
+    m_.main.trail[step]->set_forecolor(unlit_text);
+}
+
+bool NumberTrail::is_lit(int step) const {
+    return step >= 1 && step <= 9 && m_.main.trail[step]->backcolor() == lit_back;
+}
+
+void NumberTrail::start_run(int target) {
+    m_.main.v.trailtarget = target;
+    m_.loop.start(m_.main.timer("numbers2"));
+}
+
 } // namespace lodestone

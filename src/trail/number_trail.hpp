@@ -19,6 +19,12 @@ class NumberTrail {
     void light_all();
     // All nine lamps unlit.
     void unlight_all();
+    // TEMPORARY until the trail's own branch lands: the lamp of one step, and the lamp run.
+    void light(int step);
+    void unlight(int step);
+    bool is_lit(int step) const;
+    void start_run(int target);
+    void hold_chance() {}
 
   private:
     Machine& m_;
