@@ -29,8 +29,9 @@
 #include "mainboard/reels.hpp"
 #include "mainboard/stop_button.hpp"
 #include "screens/info_screens.hpp"
-#include "trail/bonus.hpp" // TEMPORARY until the bonus's own branch lands
+#include "trail/bonus.hpp"
 #include "trail/feature_start.hpp"
+#include "trail/games_to_come.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_runner.hpp"
 #include "trail/number_trail.hpp"
@@ -71,12 +72,12 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     holds = std::make_unique<Holds>(*this);
     attract = std::make_unique<Attract>(*this);
     number_trail = std::make_unique<NumberTrail>(*this);
+    bonus = std::make_unique<Bonus>(*this);
     nudges = std::make_unique<Nudges>(*this);
     feature_start = std::make_unique<FeatureStart>(*this);
     roll_em = std::make_unique<RollEm>(*this);
     reel_skill = std::make_unique<ReelSkill>(*this);
     repeat_chance = std::make_unique<RepeatChance>(*this);
-    bonus = std::make_unique<Bonus>(*this); // TEMPORARY until the bonus's own branch lands
     trail_skill = std::make_unique<TrailSkill>(*this);
     trail_selector = std::make_unique<TrailSelector>(*this);
     trail_climber = std::make_unique<TrailClimber>(*this);
@@ -101,6 +102,8 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     main_input = std::make_unique<MainInput>(*this);
     set_input(main.surface, main_input.get());
     info_screens = std::make_unique<InfoScreens>(*this);
+    // Last: only the game timers still without a handler get the stand-in.
+    stand_in_for_games_to_come(*this);
 }
 
 Machine::~Machine() = default;

@@ -42,13 +42,13 @@ class PlayCycle;
 class Holds;
 class Attract;
 class NumberTrail;
+class Bonus;
 class Nudges;
 class FeatureStart;
 class RollEm;
 class ReelSkill;
 class RepeatChance;
 class StopButton;
-class Bonus; // TEMPORARY until the bonus's own branch lands
 class TrailSkill;
 class TrailSelector;
 class TrailClimber;
@@ -95,13 +95,13 @@ class Machine {
     std::unique_ptr<Holds> holds;
     std::unique_ptr<Attract> attract;
     std::unique_ptr<NumberTrail> number_trail;
+    std::unique_ptr<Bonus> bonus;
     std::unique_ptr<Nudges> nudges;
     std::unique_ptr<FeatureStart> feature_start;
     std::unique_ptr<RollEm> roll_em;
     std::unique_ptr<ReelSkill> reel_skill;
     std::unique_ptr<RepeatChance> repeat_chance;
     std::unique_ptr<StopButton> stop_button;
-    std::unique_ptr<Bonus> bonus; // TEMPORARY until the bonus's own branch lands
     // The trail games.
     std::unique_ptr<TrailSkill> trail_skill;
     std::unique_ptr<TrailSelector> trail_selector;

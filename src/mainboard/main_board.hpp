@@ -54,6 +54,12 @@ struct MainBoardVars {
     int startstep = 0;
     int featurephase = 0;
     int addstep = 0;
+    int flashcount = 0;    // the held-trail flash's tick
+    int bonusstep = 0;     // the "B O N U S" flash's step; 0 between bonuses
+    int bonuspick = 0;     // the prize the selector shows, 1..11
+    int lastbonuspick = 0; // the prize shown before it, also across bonuses
+    int boostsize = 0;     // the lamps BOOST and SUPER BOOST add above BONUS
+    bool respin = false;   // the spin under way is a RESPIN: read and counted like a play
 
     // The trail games.
     int lastselect = 0;  // the selector's position before its new draw
@@ -100,6 +106,11 @@ struct MainBoardVars {
         f("startstep", startstep);
         f("featurephase", featurephase);
         f("addstep", addstep);
+        f("flashcount", flashcount);
+        f("bonusstep", bonusstep);
+        f("bonuspick", bonuspick);
+        f("lastbonuspick", lastbonuspick);
+        f("boostsize", boostsize);
         f("lastselect", lastselect);
         f("selectcount", selectcount);
         f("runcount", runcount);

@@ -4,6 +4,7 @@
 
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
+#include "trail/bonus.hpp"
 #include "trail/repeat_chance.hpp"
 #include "trail/roll_em.hpp"
 #include "trail/trail_climber.hpp"
@@ -17,14 +18,17 @@ namespace {
 // One row per game the stop button serves, the first that applies taking the press.
 // clang-format off
 const std::vector<StopCase> cases{
+    // The bonus selector: the prize showing is given.
+    {"bonus selector", "bonus_timer", nullptr, [](Machine& m) { m.bonus->stop_press(); }},
     // The repeat chance: the press is noted, and lands on YES or NO by the machine's rules.
     // Before the first YES or NO has shown there is no answer to press on.
     {"repeat chance", "yes_no",
      [](const Machine& m) { return m.repeat_chance->answer_shown(); },
      [](Machine& m) { m.repeat_chance->stop_press(); }},
+    // Next: the skill nudge selector, then the pseudo nudge selector, then pick a win.
     // Roll 'em: the line showing is paid and the reels stand.
     {"roll 'em", "rollem", nullptr, [](Machine& m) { m.roll_em->stop_press(); }},
-    // The trail games, in this order.
+    // The trail games, in this order: selector, stopper, trail skill, trail climber.
     // SELECTOR: the position showing is kept.
     {"selector", "selector", nullptr, [](Machine& m) { m.trail_selector->stop_press(); }},
     // STOPPER: the jumping lamp's step is kept.

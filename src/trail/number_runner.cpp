@@ -2,9 +2,9 @@
 
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
+#include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
 #include "trail/number_trail.hpp"
-#include "trail/trail_game_end.hpp"
 
 namespace lodestone {
 namespace {
@@ -45,7 +45,7 @@ void NumberRunner::tick() {
         finish();
         // The last step's run has ended the way any run ends, without offers: the play
         // ends here.
-        end_trail_game_on_plain_step(m_);
+        m_.play->offer_start();
         return;
     }
     // The end of a step's run may have given start back: not yet.

@@ -6,10 +6,10 @@
 #include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
+#include "mainboard/play_cycle.hpp"
 #include "trail/bonus.hpp"
 #include "trail/feature_start.hpp"
 #include "trail/number_trail.hpp"
-#include "trail/trail_game_end.hpp"
 
 namespace lodestone {
 namespace {
@@ -102,7 +102,8 @@ void TrailClimber::stop_press() {
     }
     b.stopper.disable();
     if (s.miss == Miss::hold_chance) v.trailpos = s.kept;
-    end_trail_game_on_plain_step(m_);
+    m_.show_money_line();
+    m_.play->offer_start();
     if (s.miss == Miss::hold_chance) m_.number_trail->hold_chance();
 }
 

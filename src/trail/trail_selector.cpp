@@ -6,10 +6,10 @@
 #include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
+#include "mainboard/play_cycle.hpp"
 #include "trail/bonus.hpp"
 #include "trail/feature_start.hpp"
 #include "trail/number_trail.hpp"
-#include "trail/trail_game_end.hpp"
 
 namespace lodestone {
 namespace {
@@ -61,7 +61,7 @@ void TrailSelector::tick() {
     } else if (m_.number_trail->is_lit(bonus_step) && !m_.number_trail->is_lit(bonus_step + 1)) {
         m_.bonus->enter();
     } else {
-        end_trail_game_on_plain_step(m_);
+        m_.play->offer_start();
     }
 }
 
@@ -83,7 +83,8 @@ void TrailSelector::settle() {
         m_.feature_start->start();
     } else {
         // The play ends here, with no hold chance: the next play clears the trail.
-        end_trail_game_on_plain_step(m_);
+        m_.show_money_line();
+        m_.play->offer_start();
     }
 }
 

@@ -97,6 +97,8 @@ const char* entry_name(Entry e) {
         return "the reset of a paid play";
     case Entry::gamble_lost:
         return "a lost gamble";
+    case Entry::count_respin:
+        return "the count of a RESPIN";
     }
     return "an accounting event";
 }
@@ -268,6 +270,12 @@ void Checks::check_entry(Entry entry) {
         kept("gamble-lost", bank);
         kept("gamble-lost", money_out);
         break;
+    case Entry::count_respin:
+        expect("count-respin", money_in, b[money_in] + 0.25f);
+        kept("count-respin", money_out);
+        kept("count-respin", credits);
+        kept("count-respin", bank);
+        break;
     }
 }
 
@@ -282,6 +290,7 @@ void Checks::check_balance(Entry entry) {
         declared = -25;
         break;
     case Entry::count_play:
+    case Entry::count_respin:
     case Entry::pay_step:
     case Entry::transfer_step:
     case Entry::reset_statistics:
