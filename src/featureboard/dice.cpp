@@ -5,6 +5,7 @@
 
 #include "featureboard/feature_board.hpp"
 #include "featureboard/gamble.hpp"
+#include "featureboard/walk.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 
@@ -196,7 +197,7 @@ void Dice::dice_result() {
     b.v.currentsquare = square_after(s.square, d);
     b.v.walkpos = b.v.walkpos >= square_count ? 1 : b.v.walkpos + 1;
     b.displayline.set_caption("       *** MOVING ***");
-    if (start_walk) start_walk();
+    m_.walk->start_walk();
 }
 
 } // namespace lodestone

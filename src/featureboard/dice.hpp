@@ -2,7 +2,6 @@
 // both the hi/lo gamble and the board game's walk.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/event_loop.hpp"
@@ -48,8 +47,6 @@ class Dice {
     void first_throw();
     // Starts the spin; the guess or the walk's square is set first.
     void roll_dice();
-    // The board game's walk once a feature-mode throw is accepted; the board game fills it.
-    std::function<void()> start_walk;
 
     ThrowState state() const;
 

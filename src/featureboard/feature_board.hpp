@@ -39,6 +39,8 @@ struct FeatureBoardVars {
     int currentsquare = 0; // the square stood on; after a throw, the square the walk reaches
     int walkpos = 0;       // the square the walking lamp is on
     int dicestep = 0;      // step 1..13 of the dice spin
+    int darkenstep = 0;    // step 1..24 of the sweep into the board game
+    int launchcount = 0;   // the BOOST launch's tick count 0..10
     int histep = 0;        // step 1..10 of the Hi/Lo flasher
     int swapphase = 0;     // phase 1..2 of the squares while the exchange is offered
     int exitstep = 0;      // step of the exit sequence and of the top-up
@@ -72,6 +74,8 @@ struct FeatureBoardVars {
         f("currentsquare", currentsquare);
         f("walkpos", walkpos);
         f("dicestep", dicestep);
+        f("darkenstep", darkenstep);
+        f("launchcount", launchcount);
         f("histep", histep);
         f("swapphase", swapphase);
         f("exitstep", exitstep);

@@ -42,6 +42,7 @@ FeatureKeys::FeatureKeys(Machine& m) : m_(m) {
     on_press(b.hibutton, [this] { m_.gamble->hi_press(); });
     on_press(b.lobutton, [this] { m_.gamble->lo_press(); });
     on_press(b.collect, [this] { m_.gamble->collect_press(); });
+    on_press(b.exchangebutton, [this] { m_.gamble->exchange_press(); });
 }
 
 void FeatureKeys::on_press(Element& button, std::function<void()> action) {

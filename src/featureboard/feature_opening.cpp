@@ -5,6 +5,7 @@
 #include "featureboard/feature_keys.hpp"
 #include "featureboard/gamble.hpp"
 #include "featureboard/ladders.hpp"
+#include "featureboard/walk.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
@@ -88,8 +89,8 @@ void FeatureOpening::opening() {
     if (s.board_mode != board_mode::feature) {
         s.board_mode = board_mode::hilo;
         m_.gamble->start();
-    } else if (enter_feature) {
-        enter_feature();
+    } else {
+        m_.walk->enter_feature();
         b.stopfeature.set_visible(true);
     }
 }

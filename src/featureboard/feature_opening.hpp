@@ -2,8 +2,6 @@
 // closes itself when its prize is on its way (or lost).
 #pragma once
 
-#include <functional>
-
 namespace lodestone {
 
 class Machine;
@@ -16,9 +14,6 @@ class FeatureOpening {
     void open();
     // Unloads the board: its timers stop, the main board's trail is reset.
     void close();
-
-    // The board game's entry into feature mode; the board game fills it.
-    std::function<void()> enter_feature;
 
   private:
     void opening();

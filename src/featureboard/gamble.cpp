@@ -8,6 +8,7 @@
 #include "featureboard/feature_board.hpp"
 #include "featureboard/game_over.hpp"
 #include "featureboard/ladders.hpp"
+#include "featureboard/walk.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
@@ -194,6 +195,7 @@ void Gamble::result() {
         return;
     }
     m_.loop.stop(exchange_timer_);
+    b.exchangebutton.disable();
     m_.ladders->squares_on();
     for (Element* button : {&b.lobutton, &b.hibutton}) {
         button->disable();
@@ -218,9 +220,28 @@ void Gamble::resume() {
 }
 
 void Gamble::offer_exchange() {
-    // The exchange leads into the board game, which this machine does not have yet: until
-    // it does, exchangebutton is never offered and exchange_timer never starts, so a won
-    // gamble goes on with Hi, Lo and collect only.
+    m_.feature.exchangebutton.enable();
+    m_.loop.start(exchange_timer_);
+}
+
+void Gamble::exchange_press() {
+    FeatureBoard& b = m_.feature;
+    if (!b.exchangebutton.enabled()) return;
+    // One exchange: the button goes away with the press. The prompt has no gamble to
+    // prompt for any more.
+    b.exchangebutton.disable();
+    m_.loop.stop(gambletimer_);
+    m_.loop.stop(exchange_timer_);
+    m_.ladders->squares_on();
+    m_.play_sound("exchange.wav");
+    b.v.shotrung = 1;
+    m_.ladders->light(Ladder::shots, 1);
+    b.v.featurerung = 1;
+    m_.ladders->light(Ladder::features, 1);
+    b.stopfeature.set_visible(true);
+    m_.ladders->cash_off();
+    m_.ladders->cash_stack();
+    m_.walk->enter_feature();
 }
 
 void Gamble::collect_press() {

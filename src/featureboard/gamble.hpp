@@ -1,5 +1,5 @@
 // The hi/lo gamble: the prompt, the Hi and Lo buttons in turn, the prize on offer, the
-// guess, its outcome and collect. The exchange waits for the board game (offer_exchange).
+// guess, its outcome, collect, and the exchange into the board game.
 #pragma once
 
 #include "core/event_loop.hpp"
@@ -23,6 +23,8 @@ class Gamble {
     // The steered throw has landed: the guess wins or loses.
     void result();
     void collect_press();
+    // Exchange: the gamble's rung kept, the board game entered.
+    void exchange_press();
 
   private:
     void guess(bool hi);

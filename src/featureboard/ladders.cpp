@@ -152,6 +152,12 @@ void Ladders::add_features(int n) {
     add(add_row(Ladder::features), n);
 }
 
+bool Ladders::adding() const {
+    for (const AddRow& row : add_rows)
+        if (m_.loop.running(add_timer(row))) return true;
+    return false;
+}
+
 void Ladders::add(const AddRow& row, int n) {
     b_.v.*row.pointer = top_rung;
     b_.v.*row.to_add = n;
@@ -174,11 +180,16 @@ void Ladders::add_tick(const AddRow& row) {
         b_.displayline.set_caption("    CONTINUE OR COLLECT");
         m_.loop.stop(timer);
         p = 0;
-        if (row.enable_buttons) {
-            b_.startbutton.enable();
-            b_.featurebutton.enable();
-            b_.cashbutton.enable();
-            b_.shotbutton.enable();
+        // Only the last add still running gives the buttons back, so no throw or award
+        // can start while a ladder is still climbing.
+        if (row.enable_buttons || buttons_owed) {
+            buttons_owed = adding();
+            if (!buttons_owed) {
+                b_.startbutton.enable();
+                b_.featurebutton.enable();
+                b_.cashbutton.enable();
+                b_.shotbutton.enable();
+            }
         }
         return;
     }
@@ -269,6 +280,8 @@ void Ladders::jackpot_repeater() {
     // Nothing may act on the board once the jackpot is under way: the climb stops and
     // every button that could take the win another way is taken away.
     m_.loop.stop(cashwin_effect_);
+    m_.loop.stop(b_.timer("exchange_effect"));
+    buttons_owed = false;
     features_off();
     cash_off();
     shots_off();

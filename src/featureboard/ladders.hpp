@@ -63,6 +63,12 @@ class Ladders {
     // Every ladder dark, every button of the board taken away, 15 to pay.
     void jackpot_repeater();
 
+    // Whether any ladder's add is still running.
+    bool adding() const;
+    // The board game waits for the adds under way: the last one to finish gives the four
+    // buttons back, the shots add included.
+    bool buttons_owed = false;
+
     // One ladder's row of the add table.
     struct AddRow;
 

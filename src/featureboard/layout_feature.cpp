@@ -21,7 +21,7 @@ const WindowDesign window{
     .close_box = false,
     .minimise = false,
     .movable = false,
-    .background = "back",
+    .background = "featureback",
 };
 
 // Where each ladder's column stands. Rung 10 is the tall Jackpot box at the top; rungs 9
@@ -147,6 +147,10 @@ const std::vector<TimerDesign> timers{
     {"bonus_win", 300, false},      // the prize topped up to a whole pound
     // The board's lights and the feature ladder's launches.
     {"flashing_lights", 100, false}, // the jackpot chase
+    // The board game.
+    {"exchange_effect", 50, false},  // the sweep into the board game
+    {"movetimer", 160, false},       // the lamp walks one square a tick
+    {"start_boost", 50, false},      // the BOOST square's free throw
     {"butflash", 200, true},         // the offered buttons blink, from the opening on
     {"savedbyextra", 100, false},    // the extra-life rescue after a game over
     {"yesorno", 200, false},         // the YES/NO flasher (200 ms to its first tick)

@@ -14,6 +14,11 @@ inline constexpr const char* jackpot = "jackpot";
 // The feature board's games.
 inline constexpr const char* electricshock = "electricshock";
 inline constexpr const char* shots = "shots";
+inline constexpr const char* skillstop = "skillstop";
+inline constexpr const char* randomstop = "randomstop";
+inline constexpr const char* pickaladder = "pickaladder";
+inline constexpr const char* thin_ice = "continue"; // the thin-ice YES/NO question
+inline constexpr const char* nothing = "nothing";   // back to throwing the dice
 } // namespace feature_name
 
 namespace board_mode {

@@ -15,7 +15,9 @@
 #include "featureboard/gamble.hpp"
 #include "featureboard/jackpot_chase.hpp"
 #include "featureboard/ladders.hpp"
+#include "featureboard/stop_feature.hpp"
 #include "featureboard/thin_ice_flasher.hpp"
+#include "featureboard/walk.hpp"
 #include "machine/accounts.hpp"
 #include "machine/menus.hpp"
 #include "machine/splash.hpp"
@@ -96,6 +98,8 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     thin_ice_flasher = std::make_unique<ThinIceFlasher>(*this);
     feature_launch = std::make_unique<FeatureLaunch>(*this);
     awards = std::make_unique<Awards>(*this);
+    walk = std::make_unique<Walk>(*this);
+    stop_feature = std::make_unique<StopFeature>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);

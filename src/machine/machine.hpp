@@ -36,6 +36,8 @@ class ExtraLife;
 class ThinIceFlasher;
 class Awards;
 class FeatureLaunch;
+class Walk;
+class StopFeature;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -122,6 +124,9 @@ class Machine {
     std::unique_ptr<ThinIceFlasher> thin_ice_flasher;
     std::unique_ptr<FeatureLaunch> feature_launch;
     std::unique_ptr<Awards> awards;
+    // The board game: the walk round the squares and the stop button's dispatcher.
+    std::unique_ptr<Walk> walk;
+    std::unique_ptr<StopFeature> stop_feature;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;

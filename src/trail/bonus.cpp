@@ -205,6 +205,8 @@ void Bonus::respin() {
     MainBoardVars& v = m_.main.v;
     v.trailsteps = {};
     // Spun and stopped as a play, without a stake: its stop is counted and read like one.
+    // As at a play's start, no free spin stands over it.
+    v.freespin = false;
     v.respin = true;
     m_.reels->spin();
 }

@@ -10,7 +10,6 @@
 #include "machine/machine.hpp"
 #include "mainboard/holds.hpp"
 #include "mainboard/main_board.hpp"
-#include "mainboard/play_cycle.hpp"
 #include "trail/number_trail.hpp"
 
 namespace lodestone {
@@ -140,17 +139,9 @@ void FeatureStart::hand_over() {
     // The flash may have left the logo on its other picture: the main board's own comes back.
     MainBoard& b = m_.main;
     b.toplogo.show("title2");
-    // The gamble takes the win over on the feature board.
-    if (m_.state.board_mode != board_mode::feature) {
-        m_.feature_opening->open();
-        return;
-    }
-    // The board game does not exist yet: until it does, a full trail's win is paid
-    // straight into the bank, after what the board's closing does to the main board (the
-    // trail lamps out, the held-trail sign hidden).
-    m_.number_trail->unlight_all();
-    b.trailheld.set_visible(false);
-    m_.play->pay_win();
+    // The feature board takes the win over: the gamble, or the board game after a full
+    // trail.
+    m_.feature_opening->open();
 }
 
 } // namespace lodestone

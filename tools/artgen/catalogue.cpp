@@ -221,6 +221,9 @@ std::vector<Picture> build() {
         {"el", 125, 35, draw_extra_life},         // extra life held
         {"losegamble", 33, 97, draw_lose_gamble}, // lost gamble, beside the cash ladder
 
+        // --- feature board background ---
+        {"featureback", 800, 566, draw_feature_back}, // the board game's glass
+
         // --- high scores, name entry and statistics ---
         {"backlight", 113, 43, button(green, w("BACK"), true)},             // back, lit
         {"backdark", 113, 43, button(green, w("BACK"), false)},             // back, dark

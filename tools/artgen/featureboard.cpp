@@ -215,6 +215,33 @@ void draw_extra_life(QPainter& p, QSize size) {
     gloss(p, face, 5, 100);
 }
 
+void draw_feature_back(QPainter& p, QSize size) {
+    const QRectF r(0, 0, size.width(), size.height());
+    // Deep blue glass, brighter towards the middle of the square loop.
+    QLinearGradient base(r.topLeft(), r.bottomLeft());
+    base.setColorAt(0.0, QColor(10, 0, 80));
+    base.setColorAt(0.5, QColor(40, 0, 130));
+    base.setColorAt(1.0, QColor(10, 0, 40));
+    p.fillRect(r, base);
+    // Rays from behind the dice, in the middle of the loop.
+    const QPointF centre(504, 285);
+    sunburst(p, r, centre, 40, QColor(120, 200, 255, 40), QColor(255, 80, 220, 16));
+    glow(p, centre, 380, QColor(80, 140, 255), 140);
+    glow(p, centre, 200, QColor(200, 230, 255), 90);
+    // A dark well behind each ladder, so the rung boxes stand out.
+    for (const QRectF& well :
+         {QRectF(8, 72, 121, 266), QRectF(152, 72, 121, 266), QRectF(528, 152, 121, 266)}) {
+        chrome_frame(p, well, 10, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(5, 0, 30, 220));
+        p.drawRoundedRect(well.adjusted(3, 3, -3, -3), 7, 7);
+    }
+    // The glass's chrome edge.
+    p.setPen(QPen(QColor(160, 210, 255, 200), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
 void draw_lose_gamble(QPainter& p, QSize size) {
     const QRectF r(0, 0, size.width(), size.height());
     chrome_frame(p, r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 2.5);

@@ -25,5 +25,7 @@ void draw_mystery_panel(QPainter& p, QSize size, bool lit);
 
 void draw_extra_life(QPainter& p, QSize size);
 void draw_lose_gamble(QPainter& p, QSize size);
+// The feature board's own background: bright glass behind the squares and the ladders.
+void draw_feature_back(QPainter& p, QSize size);
 
 } // namespace lodestone::art

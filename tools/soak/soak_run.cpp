@@ -25,6 +25,7 @@
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
+#include "trail/feature_start.hpp"
 
 namespace lodestone::soak {
 namespace {
@@ -545,14 +546,15 @@ void SoakRun::act(Act a) {
 void SoakRun::launch() {
     // Until the feature board hands games back itself, the player stands in for it: between
     // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, or
-    // a jackpot is paid and its repeat chance follows.
+    // a jackpot is paid and its repeat chance follows, or a full trail's pound opens the
+    // board game (until the trail fills itself).
     MainBoard& main = m().main;
     // Only where a play could start: the feature board opens from a play, and never once
     // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
     if (!main.surface.open() || !main.start.enabled() || !m().play->between_plays() ||
         m().accounts->win_unpaid() || m().state.closing != 0)
         return;
-    switch (pick(3)) {
+    switch (pick(4)) {
     case 0:
         input("launch: roll 'em", [&] {
             main.start.disable();
@@ -565,6 +567,15 @@ void SoakRun::launch() {
             main.start.disable();
             main.v.startstep = 0;
             loop().start(main.timer("start_reelskill"));
+        });
+        break;
+    case 3:
+        // A full trail's pound: the fanfare opens the board game.
+        input("launch: a full trail", [&] {
+            main.start.disable();
+            main.v.trailpos = 9;
+            m().accounts->award(1.0f);
+            m().feature_start->start();
         });
         break;
     default:
@@ -718,6 +729,22 @@ void SoakRun::plant_fault() {
     } else if (f == "no-handler") {
         input("debug: the button flash loses its handler",
               [&] { loop().set_handler(main.timer("butflash"), {}); });
+    } else if (f == "endless-run") {
+        input("debug: the lamp run aims far past the top", [&] {
+            main.v.traillit = 0;
+            main.v.trailtarget = 30000;
+            loop().start(main.timer("numbers2"));
+            // No start press may begin a play that would aim the run anew.
+            m().set_input(main.surface, nullptr);
+        });
+    } else if (f == "held-dark") {
+        input("debug: the trail held at 5 with its lamps out", [&] {
+            m().attract->end();
+            main.v.trailpos = 5;
+            for (int step = 1; step <= 9; ++step)
+                main.trail[step]->set_backcolor(0x800080);
+            main.trailheld.set_visible(true);
+        });
     } else if (f == "use-after-free") {
         input("debug: a read of freed memory", [&] {
             int* volatile gone = new int(1);

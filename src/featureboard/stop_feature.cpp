@@ -1,0 +1,55 @@
+#include "featureboard/stop_feature.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "featureboard/feature_board.hpp"
+#include "featureboard/feature_keys.hpp"
+#include "machine/machine.hpp"
+
+namespace lodestone {
+namespace {
+
+// One row per game the stop button serves. The own-press cases come first (pick a prize,
+// random stop, skill stop, the shots game); then the chained ones in their order (the
+// mystery panel's fate, the thin-ice answer, fast cash, the money belts). Each game adds
+// its row as it comes onto the machine.
+const std::vector<StopFeatureCase> cases{};
+
+} // namespace
+
+const std::vector<StopFeatureCase>& stop_feature_cases() {
+    return cases;
+}
+
+StopFeature::StopFeature(Machine& m, const std::vector<StopFeatureCase>& table)
+    : m_(m), cases_(table) {
+    for (const StopFeatureCase& row : cases_)
+        if (!row.press)
+            throw std::logic_error(std::string("stop feature case ") + row.game + " does nothing");
+    m_.feature_keys->on_press(m_.feature.stopfeature, [this] { press(); });
+}
+
+bool StopFeature::serves(const StopFeatureCase& row) const {
+    const std::string& now = m_.state.current_feature;
+    return now == row.named || (row.also_named && now == row.also_named);
+}
+
+bool StopFeature::press() {
+    if (!m_.feature.stopfeature.enabled()) return false;
+    m_.play_sound("select.wav");
+    for (const StopFeatureCase& row : cases_)
+        if (!row.chained && serves(row)) {
+            row.press(m_);
+            return true;
+        }
+    bool served = false;
+    for (const StopFeatureCase& row : cases_)
+        if (row.chained && serves(row)) {
+            row.press(m_);
+            served = true;
+        }
+    return served;
+}
+
+} // namespace lodestone
