@@ -814,8 +814,15 @@ std::string SoakRun::state_text() {
 }
 
 SeedFigures SoakRun::run() {
-    // A planted fault goes in five minutes into the seed, after some ordinary play.
+    // A planted fault goes in five minutes into the seed, after some ordinary play, at the
+    // first moment after that when a play could start and the trail rests: in the middle of
+    // a game or with a win still to pay, another check could see the game's own state first.
     constexpr Millis plant_at = 300'000;
+    const auto ready_to_plant = [&] {
+        MainBoard& main = m().main;
+        return main.surface.open() && main.start.enabled() && m().play->between_plays() &&
+               !m().accounts->win_unpaid() && !loop().running(main.timer("trail_flash"));
+    };
     try {
         boot();
         while (seed_time() < options_.span_ms) {
@@ -823,15 +830,16 @@ SeedFigures SoakRun::run() {
                 next_start(false);
                 continue;
             }
-            if (!options_.debug_fault.empty() && !planted_ && seed_time() >= plant_at) {
+            if (!options_.debug_fault.empty() && !planted_ && seed_time() >= plant_at &&
+                ready_to_plant()) {
                 plant_fault();
                 continue;
             }
             act(next_act());
             if (m().ended()) continue;
             Millis gap = std::min(next_gap(), options_.span_ms - seed_time());
-            if (!options_.debug_fault.empty() && !planted_)
-                gap = std::min(gap, std::max<Millis>(0, plant_at - seed_time()));
+            if (!options_.debug_fault.empty() && !planted_ && seed_time() < plant_at)
+                gap = std::min(gap, plant_at - seed_time());
             wait(gap);
         }
         // However the span ended, the machine must still find its way back.
