@@ -227,6 +227,8 @@ class SoakRun {
     bool attract_running();
     bool playable();
     void plant_fault();
+    // Between plays, with no win pending: a planted fault is then the only thing wrong.
+    bool quiet_for_planting();
 
     std::string state_text();
     void absorb_figures();
@@ -699,6 +701,10 @@ void SoakRun::liveness_probe() {
     }
 }
 
+bool SoakRun::quiet_for_planting() {
+    return m().main.surface.open() && m().play->between_plays() && m().state.win_amount == 0;
+}
+
 void SoakRun::plant_fault() {
     planted_ = true;
     const std::string& f = options_.debug_fault;
@@ -740,6 +746,7 @@ void SoakRun::plant_fault() {
     } else if (f == "held-dark") {
         input("debug: the trail held at 5 with its lamps out", [&] {
             m().attract->end();
+            loop().stop(main.timer("trail_flash"));
             main.v.trailpos = 5;
             for (int step = 1; step <= 9; ++step)
                 main.trail[step]->set_backcolor(0x800080);
@@ -814,15 +821,12 @@ std::string SoakRun::state_text() {
 }
 
 SeedFigures SoakRun::run() {
-    // A planted fault goes in five minutes into the seed, after some ordinary play, at the
-    // first moment after that when a play could start and the trail rests: in the middle of
-    // a game or with a win still to pay, another check could see the game's own state first.
+    // A planted fault goes in five minutes into the seed, after some ordinary play, as soon
+    // as the machine stands between plays with no win pending (so that what it plants is
+    // the first thing wrong), or at the latest five minutes later.
     constexpr Millis plant_at = 300'000;
-    const auto ready_to_plant = [&] {
-        MainBoard& main = m().main;
-        return main.surface.open() && main.start.enabled() && m().play->between_plays() &&
-               !m().accounts->win_unpaid() && !loop().running(main.timer("trail_flash"));
-    };
+    constexpr Millis plant_wait = 300'000;
+    constexpr Millis plant_poll = 100;
     try {
         boot();
         while (seed_time() < options_.span_ms) {
@@ -831,15 +835,15 @@ SeedFigures SoakRun::run() {
                 continue;
             }
             if (!options_.debug_fault.empty() && !planted_ && seed_time() >= plant_at &&
-                ready_to_plant()) {
+                (quiet_for_planting() || seed_time() >= plant_at + plant_wait)) {
                 plant_fault();
                 continue;
             }
             act(next_act());
             if (m().ended()) continue;
             Millis gap = std::min(next_gap(), options_.span_ms - seed_time());
-            if (!options_.debug_fault.empty() && !planted_ && seed_time() < plant_at)
-                gap = std::min(gap, plant_at - seed_time());
+            if (!options_.debug_fault.empty() && !planted_)
+                gap = std::min(gap, std::max<Millis>(plant_poll, plant_at - seed_time()));
             wait(gap);
         }
         // However the span ended, the machine must still find its way back.
