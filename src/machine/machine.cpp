@@ -123,7 +123,6 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     main_input = std::make_unique<MainInput>(*this);
     set_input(main.surface, main_input.get());
     info_screens = std::make_unique<InfoScreens>(*this);
-    // Last: only the game timers still without a handler get the stand-in.
 }
 
 Machine::~Machine() = default;
