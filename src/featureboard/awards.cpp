@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
@@ -48,6 +50,11 @@ Awards::Awards(Machine& m) : m_(m), b_(m.feature) {
     m.feature_keys->on_press(b_.cashbutton, [this] { cash_press(); });
     m.feature_keys->on_press(b_.featurebutton, [this] { feature_press(); });
     m.feature_keys->on_press(b_.shotbutton, [this] { shot_press(); });
+    // Every game rung must have its launch: a rung that launched nothing would leave the
+    // board with no button to press.
+    for (const FeaturePrize& prize : feature_prizes)
+        if (prize.launch == L::game && !m.feature_launch->has(prize.launch_timer))
+            throw std::logic_error(std::string("feature rung ") + prize.prize + " has no launch");
 }
 
 void Awards::cash_press() {
@@ -96,10 +103,8 @@ void Awards::award_feature() {
         m_.ladders->jackpot_repeater();
     else if (prize.launch == L::money_belt || prize.launch == L::super_money)
         m_.money_belt->start(prize.launch == L::super_money);
-    else if (m_.feature_launch->has(prize.launch_timer))
-        m_.feature_launch->start(prize.launch_timer);
     else
-        game_not_built(prize.launch_timer);
+        m_.feature_launch->start(prize.launch_timer);
 }
 
 void Awards::shot_press() {
@@ -124,13 +129,6 @@ void Awards::award_shots() {
     b_.collect.disable();
     b_.collect.set_visible(true);
     m_.shots->start();
-}
-
-// Most games the feature and shots ladders lead to are not on the machine yet. Until they
-// are, taking one of them pays what the cash ladder holds through the exit, as the cash
-// ladder would: the player loses nothing the board had given, and gains nothing either.
-void Awards::game_not_built(const char* /*launch_timer*/) {
-    pay_cash_ladder();
 }
 
 } // namespace lodestone

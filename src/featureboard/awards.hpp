@@ -37,7 +37,6 @@ class Awards {
 
   private:
     void pay_cash_ladder();
-    void game_not_built(const char* launch_timer);
 
     Machine& m_;
     FeatureBoard& b_;
