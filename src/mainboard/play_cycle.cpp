@@ -165,6 +165,9 @@ void PlayCycle::banktocredits_tick() {
         m_.loop.stop(b.banktocredits);
         b.v.transfercount = 0;
         b.transfer.enable();
+        // A play that ended on its last credit while this coin was still going in left
+        // start dark; with the credit now in and nothing else under way, start comes back.
+        if (between_plays() && b.v.credits > 0) b.start.enable();
         return;
     }
     b.v.transfercount = count + 1;
