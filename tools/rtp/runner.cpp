@@ -67,10 +67,10 @@ struct Folder {
 
 class Run {
   public:
-    Run(const RunOptions& options, std::uint64_t seed)
+    Run(const RunOptions& options, std::uint64_t seed, std::unique_ptr<Strategy> strategy)
         : options_(options), seed_(seed), random_(mix(seed)),
           machine_(platform_, random_, folder_.path), table_(machine_, mix(seed ^ 0x51A7E5ull)),
-          strategy_(make_strategy(options.strategy, options.gamble_to, mix(seed + 7))) {
+          strategy_(std::move(strategy)) {
         if (!strategy_) throw RunFailure("no strategy named " + options.strategy);
         result_.seed = seed;
     }
@@ -323,7 +323,8 @@ void Run::fail(const std::string& what) {
     std::snprintf(where, sizeof where, "seed %llu, play %ld, virtual time %.1f s: ",
                   static_cast<unsigned long long>(seed_), result_.plays,
                   static_cast<double>(m().loop.now()) / 1000);
-    throw RunFailure(options_.strategy + ", " + where + what + "\n" + screen());
+    throw RunFailure((strategy_ ? strategy_->name() : options_.strategy) + ", " + where + what +
+                     "\n" + screen());
 }
 
 SeedResult Run::play() {
@@ -384,7 +385,13 @@ SeedResult Run::play() {
 } // namespace
 
 SeedResult run_seed(const RunOptions& options, std::uint64_t seed) {
-    Run run(options, seed);
+    return run_seed(options, seed,
+                    make_strategy(options.strategy, options.gamble_to, mix(seed + 7)));
+}
+
+SeedResult run_seed(const RunOptions& options, std::uint64_t seed,
+                    std::unique_ptr<Strategy> strategy) {
+    Run run(options, seed, std::move(strategy));
     return run.play();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,7 +55,13 @@ struct SeedResult {
     double rtp() const { return money_in > 0 ? money_out / money_in : 0; }
 };
 
-// Plays one seed; throws RunFailure when the run cannot go on.
+class Strategy;
+
+// Plays one seed with the strategy named in the options; throws RunFailure when the run
+// cannot go on.
 SeedResult run_seed(const RunOptions& options, std::uint64_t seed);
+// The same with a strategy of the caller's own.
+SeedResult run_seed(const RunOptions& options, std::uint64_t seed,
+                    std::unique_ptr<Strategy> strategy);
 
 } // namespace lodestone::rtp
