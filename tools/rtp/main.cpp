@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
     } else {
         if (plays < seeds) usage_error("--plays must be at least one play per seed");
         base.plays = plays / seeds;
+        // About two hundred points of payout_percent per seed.
+        base.series_every = std::max<long>(1, base.plays / 200);
     }
     jobs = std::min(jobs, seeds);
 

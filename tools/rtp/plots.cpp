@@ -24,11 +24,13 @@ const QColor palette[] = {QColor(200, 30, 30), QColor(30, 90, 200),  QColor(20, 
 struct Chart {
     QImage image{width, height, QImage::Format_ARGB32};
     std::unique_ptr<QPainter> p;
+    bool x_numbers_;
     double x0, x1, y0, y1;
 
     Chart(const QString& title, const QString& xcaption, const QString& ycaption, double ax0,
-          double ax1, double ay0, double ay1)
-        : x0(ax0), x1(ax1 > ax0 ? ax1 : ax0 + 1), y0(ay0), y1(ay1 > ay0 ? ay1 : ay0 + 1) {
+          double ax1, double ay0, double ay1, bool x_numbers = true)
+        : x_numbers_(x_numbers), x0(ax0), x1(ax1 > ax0 ? ax1 : ax0 + 1), y0(ay0),
+          y1(ay1 > ay0 ? ay1 : ay0 + 1) {
         image.fill(Qt::white);
         p = std::make_unique<QPainter>(&image);
         p->setRenderHint(QPainter::Antialiasing);
@@ -72,7 +74,7 @@ struct Chart {
             p->drawText(QRectF(0, py(y) - 10, left - 8, 20), Qt::AlignRight | Qt::AlignVCenter,
                         QString::number(y, 'g', 6));
         }
-        for (double x = std::ceil(x0 / xs) * xs; x <= x1 + 1e-9; x += xs) {
+        for (double x = std::ceil(x0 / xs) * xs; x_numbers_ && x <= x1 + 1e-9; x += xs) {
             p->setPen(Qt::black);
             p->drawText(QRectF(px(x) - 50, height - bottom + 4, 100, 20), Qt::AlignCenter,
                         QString::number(x, 'g', 7));
@@ -111,7 +113,7 @@ bool rtp_chart(const QString& path, const std::vector<Summary>& all, std::string
     const double pad = std::max(1.0, (high - low) * 0.25);
     Chart c("Return to player by strategy, with 95 % intervals", "strategy",
             "money out / money in (%)", 0, static_cast<double>(all.size()), std::floor(low - pad),
-            std::ceil(high + pad));
+            std::ceil(high + pad), false);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Interval in = all[i].rtp();
         const double x = c.px(static_cast<double>(i) + 0.5);
@@ -125,12 +127,10 @@ bool rtp_chart(const QString& path, const std::vector<Summary>& all, std::string
         c.p->setPen(Qt::black);
         c.p->drawText(QRectF(x - 80, c.py(in.high) - 26, 160, 20), Qt::AlignCenter,
                       QString::asprintf("%.2f %%", in.mean));
-        // The strategy's name below its bar, over the x axis's numbers.
-        c.p->fillRect(QRectF(x - 60, height - bottom + 2, 120, 22), Qt::white);
+        // The strategy's name below its bar.
         c.p->drawText(QRectF(x - 60, height - bottom + 4, 120, 20), Qt::AlignCenter,
                       QString::fromStdString(all[i].strategy));
     }
-    c.p->fillRect(QRectF(0, height - bottom + 2, left - 2, 22), Qt::white);
     return c.save(path, error);
 }
 
