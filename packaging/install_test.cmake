@@ -12,6 +12,7 @@ endif()
 foreach(file
     bin/lodestone
     share/lodestone/images/back.png
+    share/lodestone/images/back@2x.png
     share/lodestone/sounds/music.mid
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml

@@ -38,7 +38,9 @@ std::filesystem::path native(const QString& folder) {
 
 struct Game::Parts {
     Parts(const QString& program, const QString& state)
-        : data(data_folder(program)), audio(native(data) / "sounds"), platform(images, audio),
+        : data(data_folder(program)),
+          // Sharp pictures for the densest screen the boards may show on.
+          images(qApp->devicePixelRatio()), audio(native(data) / "sounds"), platform(images, audio),
           // One good generator, seeded once from the system's entropy.
           random(entropy_seed()),
           // The sounds stay with the pictures; game.dat and hscore.dat go to the state folder.

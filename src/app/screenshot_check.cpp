@@ -1,18 +1,45 @@
 // Checks a screenshot of one of the game's windows:
-//   screenshot_check PICTURE WIDTH HEIGHT MIN_COLOURS [X Y W H]
+//   screenshot_check [--sharp] PICTURE WIDTH HEIGHT MIN_COLOURS [X Y W H]
 // The picture must exist, be exactly WIDTH x HEIGHT, hold at least MIN_COLOURS distinct
-// colours, and, when a rectangle is given (the LED line), show lit red dots in it.
+// colours, and, when a rectangle is given (the LED line), show lit red dots in it. With
+// --sharp (a screenshot at twice the pixels) it must also show detail finer than the
+// layouts' pixels: a board drawn from ordinary pictures enlarged has its pixels in
+// uniform two-by-two blocks.
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QSet>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The share of the picture's two-by-two blocks whose four pixels are not all alike.
+double fine_detail(const QImage& image) {
+    int blocks = 0, detailed = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb c = image.pixel(x, y);
+            ++blocks;
+            if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
+                image.pixel(x + 1, y + 1) != c)
+                ++detailed;
+        }
+    return blocks ? static_cast<double>(detailed) / blocks : 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    const bool sharp = argc > 1 && std::strcmp(argv[1], "--sharp") == 0;
+    if (sharp) {
+        --argc;
+        ++argv;
+    }
     if (argc != 5 && argc != 9) {
-        std::fprintf(stderr,
-                     "usage: screenshot_check PICTURE WIDTH HEIGHT MIN_COLOURS [X Y W H]\n");
+        std::fprintf(stderr, "usage: screenshot_check [--sharp] PICTURE WIDTH HEIGHT MIN_COLOURS"
+                             " [X Y W H]\n");
         return 2;
     }
     const QImage image(QString::fromLocal8Bit(argv[1]));
@@ -51,6 +78,17 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "the LED line shows no lit dots (%d red pixels)\n", lit);
             return 1;
         }
+    }
+    if (sharp) {
+        // Measured on the main board: about 0.6 with the sharp pictures, 0.02 without them.
+        constexpr double least_detail = 0.2;
+        const double detail = fine_detail(image);
+        if (detail < least_detail) {
+            std::fprintf(stderr, "the picture is not sharp: %.3f of its 2x2 blocks show detail\n",
+                         detail);
+            return 1;
+        }
+        std::printf("%.3f of its 2x2 blocks show detail\n", detail);
     }
     std::printf("screenshot %dx%d with %d colours: ok\n", width, height,
                 static_cast<int>(colours.size()));

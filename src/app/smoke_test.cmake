@@ -1,6 +1,7 @@
 # Runs the game with no screen and no sound until it has saved its pictures, then checks
 # them. Variables: GAME, CHECK, STATE_DIR, and either SCREENSHOT (the main board alone) or
-# FOLDER (the window tour: a picture of every window).
+# FOLDER (the window tour: a picture of every window); SCALE=2 runs the game as on a
+# high-density screen, where the main board must come out at twice the pixels and sharp.
 file(REMOVE_RECURSE ${STATE_DIR})
 file(MAKE_DIRECTORY ${STATE_DIR})
 if(DEFINED FOLDER)
@@ -11,9 +12,13 @@ else()
   set(hook --screenshot ${SCREENSHOT})
 endif()
 
+if(NOT DEFINED SCALE)
+  set(SCALE 1)
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env
           QT_QPA_PLATFORM=offscreen
+          QT_SCALE_FACTOR=${SCALE}
           SDL_AUDIODRIVER=dummy
           LODESTONE_DATA_DIR=${STATE_DIR}
           ${GAME} ${hook}
@@ -23,16 +28,20 @@ if(NOT game_result EQUAL 0)
   message(FATAL_ERROR "the game ended with ${game_result}")
 endif()
 
-function(check picture)
-  execute_process(COMMAND ${CHECK} ${picture} ${ARGN} RESULT_VARIABLE check_result)
+function(check)
+  execute_process(COMMAND ${CHECK} ${ARGN} RESULT_VARIABLE check_result)
   if(NOT check_result EQUAL 0)
-    message(FATAL_ERROR "the picture ${picture} is wrong")
+    message(FATAL_ERROR "the picture ${ARGN} is wrong")
   endif()
 endfunction()
 
 if(NOT DEFINED FOLDER)
   # The main board's client area is 800 x 546; its LED line stands at 147, 82 (442 x 27).
-  check(${SCREENSHOT} 800 546 64 147 82 442 27)
+  if(SCALE EQUAL 2)
+    check(--sharp ${SCREENSHOT} 1600 1092 64 294 164 884 54)
+  else()
+    check(${SCREENSHOT} 800 546 64 147 82 442 27)
+  endif()
   return()
 endif()
 # Every window with its least number of colours: pictures and text, not a blank frame.

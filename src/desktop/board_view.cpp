@@ -202,7 +202,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
             --first;
         if (first < 0) {
             // The back colour shows only where the background picture does not reach.
-            if (!background || !background->rect().contains(part)) painter.fillRect(part, back);
+            if (!background || !QRect(QPoint(0, 0), board_size(*background)).contains(part))
+                painter.fillRect(part, back);
             images_.draw(painter, rect(), board_.background(), part);
             first = 0;
         }
@@ -224,8 +225,9 @@ bool BoardView::hides(const Element& e, const QRect& part) const {
     case ElementKind::button:
     case ElementKind::reel: {
         const QPixmap* picture = e.picture().empty() ? nullptr : images_.find(e.picture());
-        return picture && !picture->hasAlphaChannel() && picture->width() >= area.width() &&
-               picture->height() >= area.height();
+        return picture && !picture->hasAlphaChannel() &&
+               board_size(*picture).width() >= area.width() &&
+               board_size(*picture).height() >= area.height();
     }
     case ElementKind::label:
         return !e.design().transparent && e.backcolor() != no_colour;
@@ -304,7 +306,10 @@ void BoardView::draw_label(QPainter& painter, const Element& e, const QRect& are
     painter.save();
     painter.setFont(element_font(design.font, font()));
     painter.setPen(to_qcolor(e.forecolor()));
-    painter.drawText(area.adjusted(2, 1, -2, -1),
+    // Text set against one side of a coloured box keeps a margin from the box's edge.
+    const bool boxed = !design.transparent && e.backcolor() != no_colour;
+    const int inset = boxed && design.align != Align::centre ? 5 : 2;
+    painter.drawText(area.adjusted(inset, 1, -inset, -1),
                      alignment_of(design.align) | Qt::AlignVCenter | Qt::TextWordWrap,
                      text_of(e.caption()));
     painter.restore();

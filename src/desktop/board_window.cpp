@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "desktop/board_view.hpp"
 #include "desktop/image_library.hpp"
@@ -29,7 +30,7 @@ BoardWindow::BoardWindow(Machine& machine, Board& board, const ImageLibrary& ima
     view_ = new BoardView(machine, board, images, driver, this);
     const QPixmap* background =
         board.background().empty() ? nullptr : images.find(board.background());
-    view_->setFixedSize(client_size(board, background ? background->size() : QSize()));
+    view_->setFixedSize(client_size(board, background ? board_size(*background) : QSize()));
     layout->addWidget(view_);
     setFocusProxy(view_);
     setWindowTitle(QString::fromStdString(board.caption()));
@@ -54,6 +55,11 @@ void BoardWindow::place() {
 
 void BoardWindow::show_board() {
     if (!placed_) place();
+    // Not a child of its owner, which may close first: only kept above it by the window
+    // manager, while the owner shows.
+    winId();
+    if (QWindow* own = windowHandle())
+        own->setTransientParent(owner_ && owner_->isVisible() ? owner_->windowHandle() : nullptr);
     show();
     raise();
     activateWindow();

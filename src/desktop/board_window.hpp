@@ -27,6 +27,9 @@ class BoardWindow : public QWidget {
     void refresh(bool now);
     // Shows the window (placed the first time), in front and active.
     void show_board();
+    // The window this one stays above (transient for), from its next showing on.
+    void set_owner(QWidget* owner) { owner_ = owner; }
+    QWidget* owner() const { return owner_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -41,6 +44,7 @@ class BoardWindow : public QWidget {
     BoardView* view_;
     MainMenu* menu_ = nullptr;
     QPointer<QWidget> opener_;
+    QPointer<QWidget> owner_;
     bool placed_ = false;
     // The window lost the focus to a message box of the machine: getting it back when
     // the box closes is no new activation.

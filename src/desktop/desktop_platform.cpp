@@ -11,6 +11,7 @@
 #include "desktop/audio.hpp"
 #include "desktop/board_window.hpp"
 #include "desktop/loop_driver.hpp"
+#include "desktop/message_box.hpp"
 #include "mainboard/main_board.hpp"
 
 namespace lodestone::desktop {
@@ -38,10 +39,15 @@ QMessageBox::Icon message_icon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+const char* const no_browser_title = "Lodestone Fruit Machine";
+const std::string no_browser_text =
+    "No web browser could be started. To read this page, open this address in your browser:\n\n";
+
 } // namespace
 
 DesktopPlatform::DesktopPlatform(const ImageLibrary& images, Audio& audio)
-    : images_(images), audio_(audio) {}
+    : open_browser([](const QUrl& url) { return QDesktopServices::openUrl(url); }), images_(images),
+      audio_(audio) {}
 
 DesktopPlatform::~DesktopPlatform() {
     close_windows();
@@ -86,14 +92,18 @@ Answer DesktopPlatform::message_box(const std::string& title, const std::string&
                                               : QMessageBox::Ok,
                     active_board_window());
     box.setWindowModality(Qt::ApplicationModal);
+    // The player may copy what a box says (an address to open by hand).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    make_room_for_title(box);
     const int pressed = box.exec();
     if (buttons == Buttons::ok) return Answer::ok;
     return pressed == QMessageBox::Yes ? Answer::yes : Answer::no;
 }
 
 void DesktopPlatform::open_url(const std::string& url) {
-    // Nothing is reported when no browser opens.
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    // Without a browser the player is given the address to open by hand.
+    if (!open_browser(QUrl(QString::fromStdString(url))))
+        message_box(no_browser_title, no_browser_text + url, Icon::exclamation, Buttons::ok);
 }
 
 void DesktopPlatform::window_changed(Board& board, WindowEvent event) {
@@ -104,6 +114,10 @@ void DesktopPlatform::window_changed(Board& board, WindowEvent event) {
         if (!window) {
             window = new BoardWindow(*machine_, board, images_, *driver_, active_board_window());
             windows_[&board] = window;
+            // The windows outside the task bar belong to the main board: they stay above it.
+            const WindowDesign& design = board.window();
+            if (!design.in_taskbar && !design.frameless)
+                window->set_owner(window_of(machine_->main.surface));
         }
         if (event == WindowEvent::shown) {
             window->refresh(false);

@@ -1,9 +1,10 @@
 // The machine's services on the desktop: sounds and the tune through the audio device,
 // message boxes, the browser, a window for every board, the end of the program and the
-// system information viewer.
+// system information viewer. The small windows of the machine stay above the main board.
 #pragma once
 
 #include <QPointer>
+#include <QUrl>
 #include <functional>
 #include <map>
 
@@ -44,6 +45,8 @@ class DesktopPlatform : public Platform {
 
     // Told each time a board's window has been shown.
     std::function<void(Board&, BoardWindow&)> on_shown;
+    // Starts the system's browser on an address; false when none could be started.
+    std::function<bool(const QUrl&)> open_browser;
 
   private:
     BoardWindow* active_board_window() const;

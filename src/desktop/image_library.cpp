@@ -4,18 +4,48 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <iostream>
+#include <string_view>
 
 #include "core/surface.hpp"
 
 namespace lodestone::desktop {
+
+namespace {
+
+// Draws the piece `source` of the picture (in board pixels) with the picture's corner at
+// `at`.
+void draw_piece(QPainter& painter, QPoint at, const QPixmap& picture, const QRect& source) {
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1) {
+        painter.drawPixmap(source.topLeft() + at, picture, source);
+        return;
+    }
+    const QRectF pixels(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio);
+    painter.drawPixmap(QRectF(source.topLeft() + at, source.size()), picture, pixels);
+}
+
+} // namespace
+
+QSize board_size(const QPixmap& picture) {
+    return picture.deviceIndependentSize().toSize();
+}
 
 ImageLibrary::~ImageLibrary() = default; // the worker stops at its next picture and joins
 
 int ImageLibrary::load_folder(const QString& folder) {
     const QDir dir(folder);
     const QFileInfoList files = dir.entryInfoList({"*.png"}, QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files)
-        files_[lower(file.completeBaseName().toStdString())] = file.absoluteFilePath();
+    constexpr std::string_view sharp = "@2x";
+    for (const QFileInfo& file : files) {
+        const std::string name = lower(file.completeBaseName().toStdString());
+        if (name.ends_with(sharp))
+            sharp_files_[name.substr(0, name.size() - sharp.size())] = file.absoluteFilePath();
+        else
+            files_[name] = file.absoluteFilePath();
+    }
+    // A sharp picture counts only beside its ordinary one.
+    std::erase_if(sharp_files_,
+                  [this](const auto& sharp_file) { return !files_.contains(sharp_file.first); });
     if (files_.empty())
         std::cerr << "lodestone: no pictures in " << dir.absolutePath().toStdString()
                   << "; the boards show placeholders\n";
@@ -40,11 +70,20 @@ void ImageLibrary::decode_all(std::stop_token stop, std::vector<std::string> nam
             const std::lock_guard lock(mutex_);
             if (taken_.count(name) || ahead_.count(name)) continue;
         }
-        // files_ does not change once the folder is listed.
-        QImage picture(files_.at(name));
+        // The lists of files do not change once the folder is listed.
+        QImage picture = read(name);
         const std::lock_guard lock(mutex_);
         if (!taken_.count(name)) ahead_.emplace(name, std::move(picture));
     }
+}
+
+QImage ImageLibrary::read(const std::string& key) const {
+    const auto sharp = pixel_ratio_ > 1 ? sharp_files_.find(key) : sharp_files_.end();
+    if (sharp == sharp_files_.end()) return QImage(files_.at(key));
+    QImage picture(sharp->second);
+    if (picture.isNull()) return QImage(files_.at(key)); // unreadable: the ordinary one will do
+    picture.setDevicePixelRatio(2);
+    return picture;
 }
 
 std::size_t ImageLibrary::decoded() const {
@@ -71,7 +110,8 @@ const QPixmap* ImageLibrary::find(const std::string& name) const {
                 ahead_.erase(ready);
             }
         }
-        if (picture.isNull() && !picture.load(file->second))
+        if (picture.isNull()) picture = read(key);
+        if (picture.isNull())
             std::cerr << "lodestone: cannot read picture " << file->second.toStdString() << "\n";
         it = pictures_.emplace(key, QPixmap::fromImage(std::move(picture))).first;
     }
@@ -92,16 +132,18 @@ void ImageLibrary::draw(QPainter& painter, const QRect& area, const std::string&
         return;
     }
     // The piece of the picture that lands on the part, where the picture reaches it.
-    const QRect source = part.translated(-area.topLeft()) & picture->rect();
-    if (!source.isEmpty()) painter.drawPixmap(source.topLeft() + area.topLeft(), *picture, source);
+    const QRect source =
+        part.translated(-area.topLeft()) & QRect(QPoint(0, 0), board_size(*picture));
+    if (!source.isEmpty()) draw_piece(painter, area.topLeft(), *picture, source);
 }
 
 void ImageLibrary::draw(QPainter& painter, const QRect& area, const std::string& name) const {
     if (name.empty() || area.isEmpty()) return;
     if (const QPixmap* picture = find(name)) {
         // Only the part of the picture that falls inside the rectangle: no clip needed.
-        const QRect source = QRect(QPoint(0, 0), area.size()) & picture->rect();
-        painter.drawPixmap(area.topLeft(), *picture, source);
+        const QRect source =
+            QRect(QPoint(0, 0), area.size()) & QRect(QPoint(0, 0), board_size(*picture));
+        draw_piece(painter, area.topLeft(), *picture, source);
         return;
     }
     painter.save();

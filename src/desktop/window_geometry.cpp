@@ -16,6 +16,12 @@ QSize client_size(const Board& board, QSize background) {
         height = std::max(height, background.height());
     }
     const WindowDesign& design = board.window();
+    // A window drawn only from its elements, like a dialog, keeps a margin beyond them so
+    // that none sits on its right or bottom edge.
+    if (!*design.background && !design.frameless && width > 0 && height > 0) {
+        width += dialog_margin;
+        height += dialog_margin;
+    }
     if (width == 0 || height == 0 || design.frameless) {
         width = std::max(width, design.width);
         height = std::max(height, design.height);

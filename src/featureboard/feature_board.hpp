@@ -40,7 +40,7 @@ struct FeatureBoardVars {
     int walkpos = 0;       // the square the walking lamp is on
     int dicestep = 0;      // step 1..13 of the dice spin
     int darkenstep = 0;    // step 1..24 of the sweep into the board game
-    int launchcount = 0;   // the BOOST launch's tick count 0..10
+    int launchcount = 0;   // the BOOST launch's and the thin-ice launch's tick count 0..10
     int histep = 0;        // step 1..10 of the Hi/Lo flasher
     int swapphase = 0;     // phase 1..2 of the squares while the exchange is offered
     int exitstep = 0;      // step of the exit sequence and of the top-up
@@ -55,6 +55,14 @@ struct FeatureBoardVars {
     int yesnophase = 0;         // the YES/NO flasher's phase 1..2
     std::string thinice_answer; // "yes" or "no": the answer the YES/NO flasher shows
     std::string shotstate;      // the shots game: "stop" while it waits for a new shot
+
+    // Skill stop, random stop, pick a prize and the mystery panel.
+    int skillstep = 0;     // the skill stop lamp's step 1..24 along its path
+    int sstopcount = 0;    // the skill stop launch's ticks 0..10
+    int rstopcount = 0;    // the random stop launch's ticks 0..10
+    int ladderpick = 0;    // pick a prize: the ladder the next tick shows, 1..3
+    int mysteryresult = 0; // the panel's fate on show 1..8; its opening's ticks 0..10
+    int prevpick = 0;      // the fate the panel's last random tick showed
 
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
@@ -87,6 +95,12 @@ struct FeatureBoardVars {
         f("yesnophase", yesnophase);
         f("thinice_answer", thinice_answer);
         f("shotstate", shotstate);
+        f("skillstep", skillstep);
+        f("sstopcount", sstopcount);
+        f("rstopcount", rstopcount);
+        f("ladderpick", ladderpick);
+        f("mysteryresult", mysteryresult);
+        f("prevpick", prevpick);
     }
 };
 

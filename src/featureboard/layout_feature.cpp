@@ -156,6 +156,16 @@ const std::vector<TimerDesign> timers{
     {"yesorno", 200, false},         // the YES/NO flasher (200 ms to its first tick)
     {"start_reelskill", 150, false}, // the feature ladder's REEL SKILL launch
     {"start_letsspin", 150, false},  // the feature ladder's LETS SPIN launch
+    // Skill stop, random stop, pick a prize and the mystery panel.
+    {"start_skillstop", 50, false},  // the skill stop's launch
+    {"skillstoptimer", 150, false},  // the skill stop lamp sweeps its path
+    {"start_randomstop", 50, false}, // the random stop's launch
+    {"randomstop", 100, false},      // the random stop lamp jumps
+    {"pickaladder", 300, false},     // pick a prize shows the ladders in turn
+    {"start_shock", 120, false},     // the mystery panel's opening flashes
+    {"shock_timer", 80, false},      // the panel's fates at random
+    {"shock_trueskill", 500, false}, // the panel's fates in order, on the lucky board
+    {"start_thin_ice", 50, false},   // the thin-ice question's launch
 };
 
 const Layout layout{window, element_rows, timers};

@@ -5,6 +5,11 @@
 
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_keys.hpp"
+#include "games/mystery_panel.hpp"
+#include "games/pick_a_prize.hpp"
+#include "games/random_stop.hpp"
+#include "games/skill_stop.hpp"
+#include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 
 namespace lodestone {
@@ -14,7 +19,15 @@ namespace {
 // random stop, skill stop, the shots game); then the chained ones in their order (the
 // mystery panel's fate, the thin-ice answer, fast cash, the money belts). Each game adds
 // its row as it comes onto the machine.
-const std::vector<StopFeatureCase> cases{};
+// clang-format off
+const std::vector<StopFeatureCase> cases{
+    {"pick a prize",   feature_name::pickaladder,   nullptr, false, [](Machine& m) { m.pick_a_prize->stop_press(); }},
+    {"random stop",    feature_name::randomstop,    nullptr, false, [](Machine& m) { m.random_stop->stop_press(); }},
+    {"skill stop",     feature_name::skillstop,     nullptr, false, [](Machine& m) { m.skill_stop->stop_press(); }},
+    {"mystery panel",  feature_name::electricshock, nullptr, true,  [](Machine& m) { m.mystery_panel->stop_press(); }},
+    {"thin-ice answer", feature_name::thin_ice,     nullptr, true,  [](Machine& m) { m.mystery_panel->thin_ice_press(); }},
+};
+// clang-format on
 
 } // namespace
 

@@ -7,6 +7,9 @@
 #include "featureboard/feature_keys.hpp"
 #include "featureboard/game_over.hpp"
 #include "featureboard/ladders.hpp"
+#include "games/mystery_panel.hpp"
+#include "games/random_stop.hpp"
+#include "games/skill_stop.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
@@ -197,24 +200,11 @@ void Walk::game_over(const SquareRow& row) {
 }
 
 bool Walk::launch_square_game(Landing game) {
-    // Stand-in until the games are on the machine. Each game's start names the game in
-    // current_feature, plays its sound and starts its launch, which holds the buttons:
-    // m_.skill_stop->start(), m_.random_stop->start() or m_.mystery_panel->start(), then
-    // return false. Until then the square does what it can and the player throws on.
-    switch (game) {
-    case L::skill_stop:
-        m_.play_sound("skillstop.wav");
-        m_.state.current_feature = feature_name::skillstop;
-        break;
-    case L::random_stop:
-        m_.play_sound("skillstop.wav");
-        m_.state.current_feature = feature_name::randomstop;
-        break;
-    default:
-        b_.displayline.set_caption("      * PRESS START *");
-        break;
-    }
-    return true;
+    // The game takes the board over; its launch holds the buttons.
+    if (game == L::skill_stop) m_.skill_stop->start();
+    if (game == L::random_stop) m_.random_stop->start();
+    if (game == L::mystery_panel) m_.mystery_panel->start();
+    return false;
 }
 
 void Walk::offer_buttons() {

@@ -66,8 +66,7 @@ class Walk {
     void move_tick();
     void boost_tick();
     void game_over(const SquareRow& row);
-    // Skill stop, random stop and the mystery panel take their squares over. Until those
-    // games are on the machine, such a square is a message square and the player throws on.
+    // Skill stop, random stop and the mystery panel take their squares over.
     bool launch_square_game(Landing game);
 
     Machine& m_;

@@ -18,6 +18,10 @@
 #include "featureboard/stop_feature.hpp"
 #include "featureboard/thin_ice_flasher.hpp"
 #include "featureboard/walk.hpp"
+#include "games/mystery_panel.hpp"
+#include "games/pick_a_prize.hpp"
+#include "games/random_stop.hpp"
+#include "games/skill_stop.hpp"
 #include "machine/accounts.hpp"
 #include "machine/menus.hpp"
 #include "machine/splash.hpp"
@@ -86,6 +90,10 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     feature_launch = std::make_unique<FeatureLaunch>(*this);
     awards = std::make_unique<Awards>(*this);
     walk = std::make_unique<Walk>(*this);
+    skill_stop = std::make_unique<SkillStop>(*this);
+    random_stop = std::make_unique<RandomStop>(*this);
+    pick_a_prize = std::make_unique<PickAPrize>(*this);
+    mystery_panel = std::make_unique<MysteryPanel>(*this);
     stop_feature = std::make_unique<StopFeature>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);

@@ -38,6 +38,10 @@ class Awards;
 class FeatureLaunch;
 class Walk;
 class StopFeature;
+class SkillStop;
+class RandomStop;
+class PickAPrize;
+class MysteryPanel;
 class Accounts;
 class Reels;
 class PlayCycle;
@@ -114,6 +118,12 @@ class Machine {
     // The board game: the walk round the squares and the stop button's dispatcher.
     std::unique_ptr<Walk> walk;
     std::unique_ptr<StopFeature> stop_feature;
+    // The feature board's stop games: skill stop, random stop, pick a prize, the mystery
+    // panel.
+    std::unique_ptr<SkillStop> skill_stop;
+    std::unique_ptr<RandomStop> random_stop;
+    std::unique_ptr<PickAPrize> pick_a_prize;
+    std::unique_ptr<MysteryPanel> mystery_panel;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;

@@ -84,10 +84,11 @@ const std::vector<ElementDesign> about_elements{
     {.name = "description", .kind = K::label, .left = 70, .top = 76, .width = 290, .height = 60,
      .caption = "Lodestone is based on a UK style \xC2\xA3" "15 Jackpot Fruit machine.", .font = text_font, .align = Align::left},
     // Two lines, dark over light, make one etched separator.
-    {.name = "line1",       .kind = K::filled_rect, .left = 6, .top = 164, .width = 364, .height = 1, .backcolor = 0x808080},
-    {.name = "line2",       .kind = K::filled_rect, .left = 6, .top = 165, .width = 364, .height = 1, .backcolor = 0xFFFFFF},
-    {.name = "ok",          .kind = K::pushbutton, .left = 283, .top = 175, .width = 84, .height = 23, .caption = "OK"},
-    {.name = "sysinfo",     .kind = K::pushbutton, .left = 284, .top = 205, .width = 84, .height = 23, .caption = "&System Info..."},
+    {.name = "line1",       .kind = K::filled_rect, .left = 6, .top = 164, .width = 382, .height = 1, .backcolor = 0x808080},
+    {.name = "line2",       .kind = K::filled_rect, .left = 6, .top = 165, .width = 382, .height = 1, .backcolor = 0xFFFFFF},
+    // Wide enough that "System Info..." keeps a margin inside its button.
+    {.name = "ok",          .kind = K::pushbutton, .left = 283, .top = 175, .width = 104, .height = 23, .caption = "OK", .font = text_font},
+    {.name = "sysinfo",     .kind = K::pushbutton, .left = 284, .top = 205, .width = 104, .height = 23, .caption = "&System Info...", .font = text_font},
 };
 // clang-format on
 

@@ -43,13 +43,13 @@ constexpr Font action_font{"Arial", 12, true, false};
 constexpr Font key_font{"Arial", 12, false, false};
 
 // Column geometry: each column is a frame with an action box and a key box per row.
-constexpr int column_left[2] = {8, 220};
-constexpr int column_width = 205;
+constexpr int column_left[2] = {8, 226};
+constexpr int column_width = 212;
 constexpr int rows_top = 52;
 constexpr int row_pitch = 28;
 constexpr int box_height = 24;
-constexpr int action_width = 92;
-constexpr int key_width = 96; // room for "Space Bar" on one line
+constexpr int action_width = 100; // "Exchange" with room to spare
+constexpr int key_width = 92;     // room for "Space Bar" on one line
 
 const WindowDesign window{
     .name = "keyboard",
@@ -98,7 +98,7 @@ std::vector<ElementDesign> make_elements() {
                  .kind = K::label,
                  .left = 8,
                  .top = 4,
-                 .width = 417,
+                 .width = 430,
                  .height = 36,
                  .caption = "Keyboard Shortcuts",
                  .backcolor = white,
@@ -131,14 +131,16 @@ std::vector<ElementDesign> make_elements() {
                  .kind = K::filled_rect,
                  .left = 8,
                  .top = line_top,
-                 .width = 417,
+                 .width = 430,
                  .height = 2,
                  .backcolor = 0x000000});
-    // "Insert Coin" is the longest action: its box is wider than the table's.
-    ElementDesign coin = action_box(15, 96, line_top + 10, insert_coin.action);
-    coin.width = 118;
+    // "Insert Coin" is the longest action: its box is wider than the table's. The row
+    // stands in the middle below the line.
+    ElementDesign coin = action_box(15, 0, line_top + 10, insert_coin.action);
+    coin.width = 124;
+    coin.left = 8 + (430 - (coin.width + 4 + key_width)) / 2;
     e.push_back(coin);
-    e.push_back(key_box(15, 96 + coin.width + 4, line_top + 10, insert_coin.key));
+    e.push_back(key_box(15, coin.left + coin.width + 4, line_top + 10, insert_coin.key));
     return e;
 }
 

@@ -3,6 +3,7 @@
 #include "desktop/window_geometry.hpp"
 #include "machine/splash.hpp"
 #include "mainboard/main_board.hpp"
+#include "screens/screens_layout.hpp"
 
 using namespace lodestone;
 using namespace lodestone::desktop;
@@ -18,7 +19,8 @@ TEST(WindowGeometry, TheMainBoardShowsEveryElementInFull) {
 
 TEST(WindowGeometry, TheBackgroundPictureShowsInFull) {
     EventLoop loop;
-    const WindowDesign design{.name = "Highscore", .caption = "", .width = 500, .height = 422};
+    const WindowDesign design{
+        .name = "Highscore", .caption = "", .width = 500, .height = 422, .background = "hscore"};
     const std::vector<ElementDesign> elements{
         {.name = "one",
          .kind = ElementKind::led,
@@ -60,4 +62,20 @@ TEST(WindowGeometry, FramesFollowTheDesign) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST(WindowGeometry, AWindowWithNoBackgroundPictureKeepsAMarginBeyondItsElements) {
+    EventLoop loop;
+    // The about box: its lowest, rightmost button must not sit on the window's edges.
+    const Layout& about = about_layout();
+    Board board(about.window, about.elements, about.timers, loop);
+    const QSize size = client_size(board, QSize());
+    for (const ElementDesign& e : about.elements) {
+        EXPECT_LE(e.left + e.width + dialog_margin, size.width()) << e.name;
+        EXPECT_LE(e.top + e.height + dialog_margin, size.height()) << e.name;
+    }
+    const ElementDesign& sysinfo = about.elements.back();
+    EXPECT_STREQ(sysinfo.name, "sysinfo");
+    EXPECT_EQ(size, QSize(sysinfo.left + sysinfo.width + dialog_margin,
+                          sysinfo.top + sysinfo.height + dialog_margin));
 }

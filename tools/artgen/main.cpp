@@ -1,4 +1,4 @@
-// artgen: draws every picture of the image library into OUTDIR/NAME.png.
+// artgen: draws every picture of the image library into OUTDIR/NAME.png and NAME@2x.png.
 //   artgen OUTDIR    draw the pictures
 //   artgen --list    print "name width height" for every picture
 //   artgen --icons OUTDIR   draw the launcher icon as OUTDIR/SIZExSIZE/apps/lodestone.png
@@ -44,6 +44,34 @@ bool fully_opaque(const QImage& image) {
     return true;
 }
 
+// Every picture is drawn once for ordinary screens and once at twice the pixels for
+// high-density ones (NAME@2x.png, which the game takes there), by the same drawing function:
+// the painter works in the picture's own size and the image's pixel ratio scales it.
+struct Density {
+    qreal scale;
+    const char* suffix;
+};
+constexpr Density densities[] = {
+    {1, ""},    // 96 dots per inch
+    {2, "@2x"}, // high density
+};
+
+QImage draw(const art::Picture& pic, qreal scale) {
+    QImage image(QSize(pic.width, pic.height) * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                         QPainter::SmoothPixmapTransform);
+        pic.draw(p, QSize(pic.width, pic.height));
+    }
+    // A picture with no see-through pixel is written without an alpha channel: a
+    // smaller file that the game decodes faster and draws as an opaque picture.
+    if (fully_opaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -77,21 +105,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     for (const art::Picture& pic : art::catalogue()) {
-        QImage image(pic.width, pic.height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                             QPainter::SmoothPixmapTransform);
-            pic.draw(p, image.size());
-        }
-        // A picture with no see-through pixel is written without an alpha channel: a
-        // smaller file that the game decodes faster and draws as an opaque picture.
-        if (fully_opaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
-        const QString file = out.filePath(QString::fromUtf8(pic.name) + QStringLiteral(".png"));
-        if (!image.save(file, "PNG", uncompressed)) {
-            std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
-            return 1;
+        for (const Density& density : densities) {
+            const QString file =
+                out.filePath(QString::fromUtf8(pic.name) + density.suffix + QStringLiteral(".png"));
+            if (!draw(pic, density.scale).save(file, "PNG", uncompressed)) {
+                std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
+                return 1;
+            }
         }
     }
     std::printf("artgen: %zu pictures in %s\n", art::catalogue().size(),

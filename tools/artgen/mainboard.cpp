@@ -1,6 +1,7 @@
 #include "mainboard.hpp"
 
 #include "buttons.hpp"
+#include "led_cells.hpp"
 #include "paint.hpp"
 #include "symbols.hpp"
 
@@ -241,13 +242,24 @@ void draw_led_frame(QPainter& p, QSize size) {
     p.setBrush(QColor(0, 0, 0));
     p.drawRoundedRect(window, 4, 4);
 
+    // The labels over the figures they name: BANK starting with the bank's first dot,
+    // WIN over the middle of a win, CREDIT ending with the credits' last dot (a cell's
+    // dots leave a twelfth of the cell bare at each side).
     const QFont f = bold_font(9);
     const QColor ink(255, 210, 60);
-    outlined_text(p, QStringLiteral("BANK"), f, QPointF(44, 8.5), ink, QColor(0, 0, 0), 0.8);
-    outlined_text(p, QStringLiteral("WIN"), f, QPointF(r.center().x(), 8.5), ink, QColor(0, 0, 0),
-                  0.8);
-    outlined_text(p, QStringLiteral("CREDIT"), f, QPointF(r.width() - 50, 8.5), ink,
-                  QColor(0, 0, 0), 0.8);
+    const double dot_inset = led::width / led::cells / 12;
+    const double bank_left = led::cell_edge(led::bank_first) + dot_inset;
+    const double credit_right = led::cell_edge(led::credits_end) - dot_inset;
+    const auto label = [&](const char* text, double centre) {
+        outlined_text(p, QString::fromLatin1(text), f, QPointF(centre, 8.5), ink, QColor(0, 0, 0),
+                      0.8);
+    };
+    const auto half_width = [&f](const char* text) {
+        return centred_text(QString::fromLatin1(text), f, QPointF()).boundingRect().width() / 2;
+    };
+    label("BANK", bank_left + half_width("BANK"));
+    label("WIN", led::cell_edge(led::win_centre));
+    label("CREDIT", credit_right - half_width("CREDIT"));
     for (double x : {8.0, r.width() - 8}) {
         bulb(p, QPointF(x, 8.5), 2.6, QColor(255, 60, 40), true);
     }

@@ -163,7 +163,11 @@ void draw_reel_blur(QPainter& p, QSize size, int phase) {
     // Paint a run of the strip well past both edges, smear it downwards, and keep the middle.
     const double row = size.height() / 3.0;
     const int margin = 80;
-    QImage band(size.width(), size.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    // The band has as many pixels as the picture it is drawn into, so it is as sharp.
+    const qreal scale = p.device()->devicePixelRatioF();
+    QImage band(QSize(size.width(), size.height() + 2 * margin) * scale,
+                QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(scale);
     band.fill(Qt::transparent);
     {
         QPainter bp(&band);
@@ -176,7 +180,10 @@ void draw_reel_blur(QPainter& p, QSize size, int phase) {
             draw_symbol(bp, s.symbol, QRectF(size.width() * 0.42 - 43, cy - 43, 86, 86));
         }
     }
-    QImage smeared = vertical_blur(vertical_blur(vertical_blur(band, 30), 20), 10);
+    const auto pixels = [scale](int radius) { return qRound(radius * scale); };
+    QImage smeared =
+        vertical_blur(vertical_blur(vertical_blur(band, pixels(30)), pixels(20)), pixels(10));
+    smeared.setDevicePixelRatio(scale);
     intensify(smeared, 1.8);
 
     const QRectF r(0, 0, size.width(), size.height());
