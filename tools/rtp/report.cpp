@@ -66,7 +66,7 @@ std::vector<double> settled_payout(const Summary& s) {
 
 void print_report(std::ostream& out, const Summary& s) {
     const long plays = s.plays();
-    double in = 0, outp = 0, virtual_s = 0, cpu_s = 0;
+    double in = 0, outp = 0, virtual_s = 0, cpu_s = 0, thread_s = 0;
     long hits = 0, events = 0;
     std::map<std::string, long> outcomes;
     for (const SeedResult& r : s.seeds) {
@@ -76,6 +76,7 @@ void print_report(std::ostream& out, const Summary& s) {
         events += r.events;
         virtual_s += static_cast<double>(r.virtual_ms) / 1000;
         cpu_s += r.real_seconds;
+        thread_s += r.cpu_seconds;
         for (const auto& [what, n] : r.outcomes)
             outcomes[what] += n;
     }
@@ -162,8 +163,9 @@ void print_report(std::ostream& out, const Summary& s) {
         << " plays/s, " << format("%.0f", virtual_s / 3600 / wall) << " virtual hours/s, "
         << count_text(static_cast<long>(static_cast<double>(events) / wall)) << " events/s ("
         << format("%.1f", wall) << " s real on " << s.jobs << " threads; "
-        << count_text(static_cast<long>(static_cast<double>(plays) / std::max(cpu_s, 1e-9)))
-        << " plays/s per thread)\n";
+        << count_text(static_cast<long>(static_cast<double>(plays) / std::max(thread_s, 1e-9)))
+        << " plays and " << format("%.0f", virtual_s / 3600 / std::max(thread_s, 1e-9))
+        << " virtual hours per second of one thread's processor time)\n";
 }
 
 void print_comparison(std::ostream& out, const std::vector<Summary>& all) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <time.h>
 
 #include "core/recording_platform.hpp"
 #include "featureboard/feature_board.hpp"
@@ -197,12 +198,13 @@ void Run::on_entry(Entry e, bool after) {
             ++result_.hits;
         }
         const std::string& feature = s.current_feature;
-        const MachineState& st = s;
-        if (!m().feature.surface.open() && feature.empty() &&
-            line_win(st.reel_symbol[1].c_str(), st.reel_symbol[2].c_str(),
-                     st.reel_symbol[3].c_str()) == s.win_amount)
-            count("line win: " + st.reel_symbol[1] + " " + st.reel_symbol[2] + " " +
-                  st.reel_symbol[3]);
+        if (m().feature.surface.open())
+            count("feature board raises the win: " +
+                  (feature.empty() ? std::string("the cash ladder") : feature));
+        else if (feature.empty() && line_win(s.reel_symbol[1].c_str(), s.reel_symbol[2].c_str(),
+                                             s.reel_symbol[3].c_str()) == s.win_amount)
+            count("line win: " + s.reel_symbol[1] + " " + s.reel_symbol[2] + " " +
+                  s.reel_symbol[3]);
         else
             count("award: " + (feature.empty() ? std::string("(no feature named)") : feature));
         if (s.win_amount == 15.0f) count("jackpot: £15.00");
@@ -255,6 +257,8 @@ void Run::after_event() {
     if (open && m().state.board_mode == "hilo" && m().feature.v.cashrung > cashrung_)
         count("gamble: won", m().feature.v.cashrung - cashrung_);
     cashrung_ = m().feature.v.cashrung;
+    if (!open && feature_was_open_)
+        count("feature board closes with a prize of " + pounds(m().state.win_amount));
     feature_was_open_ = open;
     const int nudges = m().state.counters[0];
     if (nudges > nudges_) count("nudges: into hand", nudges - nudges_);
@@ -329,6 +333,8 @@ void Run::fail(const std::string& what) {
 
 SeedResult Run::play() {
     const auto began = std::chrono::steady_clock::now();
+    timespec cpu_began{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_began);
     boot();
     EventLoop& loop = m().loop;
     last_stake_at_ = loop.now();
@@ -379,6 +385,10 @@ SeedResult Run::play() {
     result_.virtual_ms = loop.now();
     result_.real_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    timespec cpu_now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_now);
+    result_.cpu_seconds = static_cast<double>(cpu_now.tv_sec - cpu_began.tv_sec) +
+                          static_cast<double>(cpu_now.tv_nsec - cpu_began.tv_nsec) / 1e9;
     return result_;
 }
 

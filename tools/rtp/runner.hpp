@@ -49,6 +49,7 @@ struct SeedResult {
     double money_out = 0; // pounds paid into the bank in this run
     Millis virtual_ms = 0;
     double real_seconds = 0;
+    double cpu_seconds = 0; // the thread's own processor time: the speed on a busy machine
     std::map<std::string, long> outcomes;
     std::vector<float> payout; // payout_percent every series_every plays
     std::vector<Stake> stakes;
