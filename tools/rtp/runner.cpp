@@ -120,6 +120,7 @@ class Run {
     int cashrung_ = 0;
     int nudges_ = 0;
     std::string led_;
+    Millis led_since_ = 0;
     std::size_t presses_seen_ = 0;
 
     // The £5 in play.
@@ -161,6 +162,7 @@ void Run::on_entry(Entry e, bool after) {
     switch (e) {
     case Entry::stake:
         declared = -25;
+        in_pence_ += 25;
         play_won_ = false;
         last_stake_at_ = m().loop.now();
         break;
@@ -172,7 +174,6 @@ void Run::on_entry(Entry e, bool after) {
         break;
     case Entry::count_play:
         if (s.money_in != in_before_ + 0.25f) fail("a play was not counted into money_in");
-        in_pence_ += 25;
         ++result_.plays;
         ++stake_.life.plays;
         if (options_.series_every > 0 && result_.plays % options_.series_every == 0)
@@ -210,6 +211,12 @@ void Run::on_entry(Entry e, bool after) {
         if (s.win_amount == 15.0f) count("jackpot: £15.00");
         break;
     }
+    default:
+        // An event this tool does not know by name moves none of the player's money; one
+        // that counts a spin into money_in with no stake (a RESPIN) is counted apart, as
+        // the machine's money_in then runs ahead of what the player staked.
+        if (s.money_in == in_before_ + 0.25f) count("spin counted into money_in without a stake");
+        break;
     case Entry::play_reset:
     case Entry::gamble_lost:
         declared = -win_before_;
@@ -263,13 +270,16 @@ void Run::after_event() {
     const int nudges = m().state.counters[0];
     if (nudges > nudges_) count("nudges: into hand", nudges - nudges_);
     nudges_ = nudges;
+    // A prize or game caption that stays on the LED line for a second or more: the bonus
+    // selector's quick run through the prizes shows each only for a moment.
     const std::string& caption = m().main.displayline.caption();
     if (caption != led_) {
-        led_ = caption;
         std::smatch match;
-        if (caption.find('*') != std::string::npos &&
+        if (m().loop.now() - led_since_ >= 1000 && led_.find('*') != std::string::npos &&
             std::regex_match(led_, match, prize_caption()))
-            count("shown on the LED: " + match[1].str());
+            count("shown on the LED for a second or more: " + match[1].str());
+        led_ = caption;
+        led_since_ = m().loop.now();
     }
     if (!stake_.reached_target && m().state.bank >= static_cast<float>(options_.target)) {
         stake_.reached_target = true;
