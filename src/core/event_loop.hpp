@@ -31,6 +31,7 @@ class EventLoop {
     // names are unique whatever their case: a second timer of the same name throws.
     TimerId add_timer(std::string board, std::string name, int interval_ms, Handler handler = {});
     void set_handler(TimerId id, Handler handler);
+    bool has_handler(TimerId id) const { return static_cast<bool>(at(id).handler); }
 
     // To start a timer is to enable it; its first tick comes one interval later. Each tick
     // after that is due one interval after the previous one was due, however late that one

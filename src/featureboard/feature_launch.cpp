@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "core/flag_words.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "machine/accounts.hpp"
+#include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 
@@ -14,10 +16,14 @@ namespace {
 using H = FeatureLaunch::HandOver;
 // The launches the machine has, by their timer on the feature board.
 // clang-format off
-constexpr std::array<FeatureLaunch::Row, 2> launches{{
-    // timer             title                      at the hand-over
-    {"start_reelskill", "       * REEL SKILL *",   H::reel_skill}, // the main board's reel skill
-    {"start_letsspin",  "        * SPIN'EM *",     H::lets_spin},  // the main board's roll 'em
+constexpr std::array<FeatureLaunch::Row, 6> launches{{
+    // timer                title                      at the hand-over
+    {"start_reelskill",    "       * REEL SKILL *",   H::reel_skill},   // the main board's reel skill
+    {"start_letsspin",     "        * SPIN'EM *",     H::lets_spin},    // the main board's roll 'em
+    {"start_sevenspinner", "     * LUCKY SEVENS *",   H::lucky_sevens}, // one spin onto sevens
+    {"start_winstreak",    "       * WIN STREAK *",   H::win_streak},   // spins while the streak lasts
+    {"start_winspins",     "       * SCARY SPINS *",  H::win_spins},    // three spins, paid summed
+    {"start_pickawin",     "       * PICK A WIN *",   H::pick_a_win},   // up to five spins
 }};
 // clang-format on
 
@@ -71,24 +77,60 @@ void FeatureLaunch::tick(const Row& row, TimerId timer) {
         hand_over(row, timer);
         return;
     }
-    if (step == 1) b_.displayline.set_caption(row.title);
+    if (step == 1) {
+        b_.displayline.set_caption(row.title);
+        if (row.hand_over == H::pick_a_win) m_.state.current_feature = feature_name::pickawin;
+    }
     for (const ReadyRow& ready : get_ready)
         if (ready.step == step) b_.displayline.set_caption(ready.led);
     ++step;
 }
 
 void FeatureLaunch::hand_over(const Row& row, TimerId timer) {
-    if (row.hand_over == H::reel_skill) m_.loop.pause_one_second();
+    MainBoard& main = m_.main;
+    MachineState& s = m_.state;
+    if (row.hand_over == H::reel_skill || row.hand_over == H::lucky_sevens)
+        m_.loop.pause_one_second();
     // The player gave up the ladder's cash for the game, which pays its own win.
     m_.accounts->award(0);
     b_.v.stepcount = 0;
-    if (row.hand_over == H::reel_skill) {
-        m_.loop.start(m_.main.timer("start_reelskill"));
-    } else {
-        m_.main.stopper.enable();
-        m_.loop.start(m_.main.timer("rollem"));
+    // The game's own start timer on the main board is running before the board closes, so
+    // the closing does not offer start: the game owns the reels until its win is paid.
+    switch (row.hand_over) {
+    case H::reel_skill:
+        m_.loop.start(main.timer("start_reelskill"));
+        break;
+    case H::lets_spin:
+        main.stopper.enable();
+        m_.loop.start(main.timer("rollem"));
+        break;
+    case H::lucky_sevens:
+        s.current_feature = feature_name::luckysevens;
+        m_.loop.start(main.timer("start_luckysevens"));
+        break;
+    case H::win_streak:
+        m_.loop.start(main.timer("start_winstreak"));
+        s.current_feature = feature_name::winstreak;
+        break;
+    case H::win_spins:
+        s.lives_left = 3;
+        s.current_feature = feature_name::winspins;
+        main.start.disable();
+        m_.led("You have collected Winspins");
+        m_.loop.start(main.timer("start_winspins"));
+        break;
+    case H::pick_a_win:
+        // Named at the title too, but a count left past the title hands over without it.
+        s.current_feature = feature_name::pickawin;
+        s.pick_mode = word::no;
+        s.picks_left = 5;
+        break;
     }
     m_.loop.stop(timer);
+    if (row.hand_over == H::pick_a_win) {
+        m_.loop.start(main.timer("start_pickawin"));
+        main.start.disable();
+    }
     close_feature_board(m_);
 }
 

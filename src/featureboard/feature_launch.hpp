@@ -23,7 +23,7 @@ class FeatureLaunch {
     static constexpr int hand_over_step = 22;
 
     // What the launch does at its hand-over.
-    enum class HandOver { reel_skill, lets_spin };
+    enum class HandOver { reel_skill, lets_spin, lucky_sevens, win_streak, win_spins, pick_a_win };
     struct Row {
         const char* timer;
         const char* title;

@@ -166,6 +166,12 @@ const std::vector<TimerDesign> timers{
     {"shock_timer", 80, false},      // the panel's fates at random
     {"shock_trueskill", 500, false}, // the panel's fates in order, on the lucky board
     {"start_thin_ice", 50, false},   // the thin-ice question's launch
+
+    // The launches of the games played on the main board's reels.
+    {"start_sevenspinner", 150, false}, // SEVEN SPINNER, shown as LUCKY SEVENS
+    {"start_winstreak", 150, false},    // WIN STREAK
+    {"start_pickawin", 150, false},     // PICK A WIN
+    {"start_winspins", 150, false},     // SCARY SPINS
 };
 
 const Layout layout{window, element_rows, timers};

@@ -32,6 +32,13 @@ void Accounts::count_paid_play() {
     note(Entry::count_play, true);
 }
 
+void Accounts::count_respin() {
+    note(Entry::count_respin, false);
+    m_.state.money_in += cash::stake;
+    recompute_payout();
+    note(Entry::count_respin, true);
+}
+
 void Accounts::pay_step() {
     note(Entry::pay_step, false);
     MachineState& s = m_.state;

@@ -20,6 +20,7 @@ enum class Entry {
     award,            // a win is set for paying into the bank
     play_reset,       // a paid play's reset drops what a win left below a paying step
     gamble_lost,      // a lost gamble takes the win away
+    count_respin,     // a RESPIN's reels have stopped: counted like a play, with no stake
 };
 
 class Accounts {
@@ -36,6 +37,9 @@ class Accounts {
     void take_stake();
     // All reels of a paid play have stopped: the play counts into money_in.
     void count_paid_play();
+    // A RESPIN's reels have stopped: it counts into money_in like a play, though nothing was
+    // staked for it.
+    void count_respin();
     // One 20p step of paying a win into the bank.
     void pay_step();
     // One 25p step of a transfer from the bank to the credits.

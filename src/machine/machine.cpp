@@ -22,6 +22,11 @@
 #include "games/pick_a_prize.hpp"
 #include "games/random_stop.hpp"
 #include "games/skill_stop.hpp"
+#include "games/feature_spin.hpp"
+#include "games/lucky_sevens.hpp"
+#include "games/pick_a_win.hpp"
+#include "games/win_spins.hpp"
+#include "games/win_streak.hpp"
 #include "machine/accounts.hpp"
 #include "machine/menus.hpp"
 #include "machine/splash.hpp"
@@ -35,7 +40,9 @@
 #include "mainboard/reels.hpp"
 #include "mainboard/stop_button.hpp"
 #include "screens/info_screens.hpp"
+#include "trail/bonus.hpp"
 #include "trail/feature_start.hpp"
+#include "trail/games_to_come.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
 #include "trail/reel_skill.hpp"
@@ -71,12 +78,18 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     holds = std::make_unique<Holds>(*this);
     attract = std::make_unique<Attract>(*this);
     number_trail = std::make_unique<NumberTrail>(*this);
+    bonus = std::make_unique<Bonus>(*this);
     nudges = std::make_unique<Nudges>(*this);
     feature_start = std::make_unique<FeatureStart>(*this);
     roll_em = std::make_unique<RollEm>(*this);
     reel_skill = std::make_unique<ReelSkill>(*this);
     repeat_chance = std::make_unique<RepeatChance>(*this);
     stop_button = std::make_unique<StopButton>(*this);
+    feature_spin = std::make_unique<FeatureSpin>(*this);
+    lucky_sevens = std::make_unique<LuckySevens>(*this);
+    win_streak = std::make_unique<WinStreak>(*this);
+    pick_a_win = std::make_unique<PickAWin>(*this);
+    win_spins = std::make_unique<WinSpins>(*this);
     ladders = std::make_unique<Ladders>(*this);
     dice = std::make_unique<Dice>(*this);
     gamble = std::make_unique<Gamble>(*this);
@@ -101,6 +114,8 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     main_input = std::make_unique<MainInput>(*this);
     set_input(main.surface, main_input.get());
     info_screens = std::make_unique<InfoScreens>(*this);
+    // Last: only the game timers still without a handler get the stand-in.
+    stand_in_for_games_to_come(*this);
 }
 
 Machine::~Machine() = default;

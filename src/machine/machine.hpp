@@ -48,12 +48,18 @@ class PlayCycle;
 class Holds;
 class Attract;
 class NumberTrail;
+class Bonus;
 class Nudges;
 class FeatureStart;
 class RollEm;
 class ReelSkill;
 class RepeatChance;
 class StopButton;
+class FeatureSpin;
+class LuckySevens;
+class WinStreak;
+class PickAWin;
+class WinSpins;
 class Startup;
 class Menus;
 class StateFiles;
@@ -95,12 +101,19 @@ class Machine {
     std::unique_ptr<Holds> holds;
     std::unique_ptr<Attract> attract;
     std::unique_ptr<NumberTrail> number_trail;
+    std::unique_ptr<Bonus> bonus;
     std::unique_ptr<Nudges> nudges;
     std::unique_ptr<FeatureStart> feature_start;
     std::unique_ptr<RollEm> roll_em;
     std::unique_ptr<ReelSkill> reel_skill;
     std::unique_ptr<RepeatChance> repeat_chance;
     std::unique_ptr<StopButton> stop_button;
+    // The feature spins on the main board's reels.
+    std::unique_ptr<FeatureSpin> feature_spin;
+    std::unique_ptr<LuckySevens> lucky_sevens;
+    std::unique_ptr<WinStreak> win_streak;
+    std::unique_ptr<PickAWin> pick_a_win;
+    std::unique_ptr<WinSpins> win_spins;
     std::unique_ptr<Ladders> ladders;
     // The feature board's gamble and its way out.
     std::unique_ptr<Dice> dice;

@@ -50,6 +50,10 @@ struct MachineState {
     std::array<int, 10> counters{};
     std::string board_mode;
     float winstreak_total = 0;
+    std::string pick_mode;      // "yes" once the player has taken Pick a Win's win on show
+    int picks_left = 0;         // spins left in Pick a Win
+    int random_pick = 0;        // the drawn outcome of Pick a Win's current spin
+    int lives_left = 0;         // spins left in the win spins
     std::string shock_mode;     // "yes": the feature board's lucky opening
     std::string cash_direction; // "up" or "down"
     float bonus_total = 0;      // the top-up of the prize at the exit; 0 between exits
@@ -82,6 +86,10 @@ struct MachineState {
         f("payout_percent", payout_percent, money);
         f("final_score", final_score, money | ledger);
         f("winstreak_total", winstreak_total, money);
+        f("pick_mode", pick_mode);
+        f("picks_left", picks_left);
+        f("random_pick", random_pick);
+        f("lives_left", lives_left);
         f("current_feature", current_feature);
         f("closing", closing);
         f("version_text", version_text);

@@ -112,6 +112,7 @@ void Startup::new_game() {
     b.cancelbutton.darken();
     for (int r = 1; r <= 3; ++r)
         if (!b.v.held[r]) b.holdbutton[r]->darken();
+    m_.number_trail->stop_flash(); // else its next tick would light the old trail again
     m_.number_trail->unlight_all();
     b.nudgenow.darken();
     b.picture1.show("nudge0");

@@ -54,6 +54,12 @@ struct MainBoardVars {
     int startstep = 0;
     int featurephase = 0;
     int addstep = 0;
+    int flashcount = 0;    // the held-trail flash's tick
+    int bonusstep = 0;     // the "B O N U S" flash's step; 0 between bonuses
+    int bonuspick = 0;     // the prize the selector shows, 1..11
+    int lastbonuspick = 0; // the prize shown before it, also across bonuses
+    int boostsize = 0;     // the lamps BOOST and SUPER BOOST add above BONUS
+    bool respin = false;   // the spin under way is a RESPIN: read and counted like a play
 
     // Roll 'em and the repeat chance.
     int rollstep = 0;
@@ -62,6 +68,10 @@ struct MainBoardVars {
     std::string repeatanswer;   // "yes"/"no" as shown; empty until the first YES or NO
     bool repeatpressed = false; // "yes"/"no"
     int jackpotrepeats = 0;
+
+    // The feature spins on the reels.
+    int featurepick = 0; // the drawn result of Lucky Sevens, Win Streak and the win spins
+    int winspinsum = 0;  // the win spins' running total in whole pounds
 
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
@@ -95,12 +105,19 @@ struct MainBoardVars {
         f("startstep", startstep);
         f("featurephase", featurephase);
         f("addstep", addstep);
+        f("flashcount", flashcount);
+        f("bonusstep", bonusstep);
+        f("bonuspick", bonuspick);
+        f("lastbonuspick", lastbonuspick);
+        f("boostsize", boostsize);
         f("rollstep", rollstep);
         f("repeatstep", repeatstep);
         f("repeatphase", repeatphase);
         f("repeatanswer", repeatanswer);
         f("repeatpressed", repeatpressed, yes_no);
         f("jackpotrepeats", jackpotrepeats);
+        f("featurepick", featurepick);
+        f("winspinsum", winspinsum);
     }
 };
 

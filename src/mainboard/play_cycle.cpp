@@ -47,7 +47,7 @@ bool is_seven(const std::string& s) {
 // paying of a win, the fanfare, a game or an offer is under way and a start press would
 // take a stake in the middle of it.
 // clang-format off
-const std::array<const char*, 8> between_play_timers{{
+const std::array<const char*, 9> between_play_timers{{
     "banktocredits", // a transfer
     "butflash",      // the button flasher
     "dontholdany",   // the DONT HOLD ANY text: start takes the offer up
@@ -56,11 +56,12 @@ const std::array<const char*, 8> between_play_timers{{
     "scrolltimer",   // attract mode's scrolling text
     "flashtimer",    // attract mode's logo flash
     "attracthold",   // attract mode's lamp chase
+    "trail_flash",   // the held trail's flash: start stops it
 }};
 // The main board's games that a start press must never break into: it would stake a play
 // over the game's win. The feature board's closing may leave start enabled as it hands one
 // of them back; a press then does nothing.
-const std::array<const char*, 8> start_held_timers{{
+const std::array<const char*, 15> start_held_timers{{
     "feature_start",      // the fanfare
     "rollem",             // roll 'em
     "start_reelskill",    // the wait before the reel skill
@@ -69,6 +70,13 @@ const std::array<const char*, 8> start_held_timers{{
     "reelskill3",         // reel 2 stepping to the match
     "start_repeatchance", // the REPEAT CHANCE flash
     "yes_no",             // the YES/NO flash
+    "start_luckysevens",  // the feature spins' waits
+    "start_winstreak",
+    "start_pickawin",     // (also Pick a Win's wait for a press between spins)
+    "start_winspins",
+    "spinreel1",          // a feature spin's stages
+    "spinreel2",
+    "spinreel3",
 }};
 // clang-format on
 
@@ -162,6 +170,7 @@ void PlayCycle::start_press() {
     for (TimerId t : start_held_)
         if (m_.loop.running(t)) return;
     b.start.light();
+    m_.number_trail->stop_flash(); // the held trail's flash ends with its play
     const int held_count = v.held[1] + v.held[2] + v.held[3];
     if (held_count != 2) v.pairholds = 0;
 
@@ -197,12 +206,26 @@ void PlayCycle::per_play_reset() {
     m_.state.board_mode = board_mode::hilo;
     v.holdsoffered = false;
     m_.state.winstreak_total = 0;
+    v.winspinsum = 0; // win spins that a new game broke off start from nothing
     if (!m_.main.trailheld.visible()) m_.number_trail->reset();
     for (int r = 1; r <= 3; ++r)
         if (!v.held[r]) v.trailsteps[r] = 0;
 }
 
 void PlayCycle::all_reels_stopped() {
+    if (m_.main.v.respin) {
+        // A RESPIN: no stake, but read and counted as a play, and a losing stop moves the
+        // trail on from BONUS.
+        m_.main.v.respin = false;
+        m_.show_money_line();
+        evaluate();
+        m_.accounts->count_respin();
+        if (!is_nothing(m_.state.win_amount))
+            end_of_play();
+        else
+            m_.number_trail->advance();
+        return;
+    }
     if (!m_.main.v.staked) {
         // A free spin that a bad hold turned into ordinary stops: it is still free, so
         // it is neither counted nor given the end of a paid play.
@@ -265,6 +288,13 @@ void PlayCycle::end_of_play() {
         b.start.darken();
     }
     // Nothing left anywhere, a float residue of 20p steps counting as nothing.
+    if (is_nothing(b.v.credits) && is_nothing(m_.state.bank) && is_nothing(m_.state.win_amount))
+        m_.attract->arm();
+}
+
+void PlayCycle::offer_start() {
+    MainBoard& b = m_.main;
+    b.start.enable();
     if (is_nothing(b.v.credits) && is_nothing(m_.state.bank) && is_nothing(m_.state.win_amount))
         m_.attract->arm();
 }

@@ -21,6 +21,9 @@ class PlayCycle {
     // A free spin's reels have all stopped: the line is evaluated.
     void free_spin_done();
     void end_of_play();
+    // A game ends the play with start offered at once (no hold offer, no nudge chance);
+    // with no money left anywhere attract mode follows, as after any play.
+    void offer_start();
     // No spin, payment, fanfare, game or offer is under way: a start press may begin a play.
     bool between_plays() const;
     // A new game ends the games start never breaks into (the fanfare, roll 'em, the reel

@@ -2,24 +2,42 @@
 
 #include <stdexcept>
 
+#include "games/pick_a_win.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
+#include "trail/bonus.hpp"
 #include "trail/repeat_chance.hpp"
 #include "trail/roll_em.hpp"
 
 namespace lodestone {
 namespace {
 
+bool pick_a_win_takes(const Machine& m) {
+    return m.pick_a_win->takes_press();
+}
+void pick_a_win_press(Machine& m) {
+    m.pick_a_win->stop_press();
+}
+
 // One row per game the stop button serves, the first that applies taking the press.
 // clang-format off
 const std::vector<StopCase> cases{
+    // The bonus selector: the prize showing is given.
+    {"bonus selector", "bonus_timer", nullptr, [](Machine& m) { m.bonus->stop_press(); }},
     // The repeat chance: the press is noted, and lands on YES or NO by the machine's rules.
     // Before the first YES or NO has shown there is no answer to press on.
     {"repeat chance", "yes_no",
      [](const Machine& m) { return m.repeat_chance->answer_shown(); },
      [](Machine& m) { m.repeat_chance->stop_press(); }},
+    // Next: the skill nudge selector, then the pseudo nudge selector.
+    // Pick a Win: the win on show is taken, during a spin or the wait after it.
+    {"pick a win", "start_pickawin", pick_a_win_takes, pick_a_win_press},
+    {"pick a win", "spinreel1", pick_a_win_takes, pick_a_win_press},
+    {"pick a win", "spinreel2", pick_a_win_takes, pick_a_win_press},
+    {"pick a win", "spinreel3", pick_a_win_takes, pick_a_win_press},
     // Roll 'em: the line showing is paid and the reels stand.
     {"roll 'em", "rollem", nullptr, [](Machine& m) { m.roll_em->stop_press(); }},
+    // Next: the trail games, in this order: selector, stopper, trail skill, trail climber.
 };
 // clang-format on
 

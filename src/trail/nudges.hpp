@@ -2,6 +2,7 @@
 #pragma once
 
 #include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
 #include "mainboard/reels.hpp"
 
 namespace lodestone {
@@ -15,6 +16,11 @@ class Nudges {
     // steps back one stop; the nudge rules take this over with the count, the sound and
     // the line.
     void nudge_step(int reel) { m_.reels->step_back(reel); }
+    // A batch of nudges: counted onto the column, then the nudge phase takes it over.
+    void add(int count) {
+        m_.state.counters[0] = count;
+        m_.loop.start(m_.main.timer("addnudges"));
+    }
 
   private:
     Machine& m_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/payout_bands.hpp"
+#include "games/win_streak.hpp"
 #include "machine/accounts.hpp"
 #include "machine/cash.hpp"
 #include "machine/feature_names.hpp"
@@ -185,9 +186,7 @@ void RepeatChance::end_with_no() {
 }
 
 void RepeatChance::start_win_streak() {
-    // Another win-streak spin comes with the win streak game. Until it exists the chance
-    // ends as a NO does, so start comes back.
-    end_with_no();
+    m_.win_streak->spin_again();
 }
 
 } // namespace lodestone

@@ -254,12 +254,12 @@ TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     event([&] {
         m.open_window(b.surface);
         m.state.current_feature = "";
-        b.v.featurerung = 5;
+        b.v.featurerung = 2;
         b.v.cashrung = 5;
         b.featurebutton.enable();
     });
     event([&] { m.awards->feature_press(); });
-    EXPECT_EQ(b.box(Ladder::features, 5).backcolor(), ladder_look(Ladder::features).lit_back);
+    EXPECT_EQ(b.box(Ladder::features, 2).backcolor(), ladder_look(Ladder::features).lit_back);
     EXPECT_EQ(m.state.win_amount, 3.60f);
     m.loop.advance_to(m.loop.now() + 40000);
     EXPECT_FALSE(b.surface.open());
@@ -327,6 +327,26 @@ TEST_F(FeatureLights, ReelSkillAndLetsSpinAreHandedToTheMainBoard) {
     advance(150);
     EXPECT_FALSE(b.surface.open());
     EXPECT_TRUE(m.loop.running(m.main.timer("start_reelskill")));
+}
+
+// Pick a Win handed over at once, from a count another game left past the hand-over, still
+// names its game, so its spins stop on its results.
+TEST_F(FeatureLights, PickAWinHandedOverAtOnceNamesItsGame) {
+    event([&] {
+        m.open_window(b.surface);
+        m.state.current_feature = "shots";
+        b.v.stepcount = 300;
+        b.v.featurerung = 5;
+        b.featurebutton.enable();
+    });
+    event([&] { m.awards->feature_press(); });
+    advance(150);
+    EXPECT_FALSE(b.surface.open());
+    EXPECT_EQ(m.state.current_feature, "pickawin");
+    EXPECT_EQ(m.state.picks_left, 5);
+    EXPECT_EQ(m.state.pick_mode, "no");
+    EXPECT_TRUE(m.loop.running(m.main.timer("start_pickawin")));
+    EXPECT_FALSE(m.main.start.enabled());
 }
 
 // A press on a button the board does not offer does nothing.

@@ -1,5 +1,6 @@
 #include "checks.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,8 @@ const char* entry_name(Entry e) {
         return "the reset of a paid play";
     case Entry::gamble_lost:
         return "a lost gamble";
+    case Entry::count_respin:
+        return "the count of a RESPIN";
     }
     return "an accounting event";
 }
@@ -126,6 +129,11 @@ Checks::Checks(Machine& m, const Limits& limits) : m_(m), limits_(limits) {
                                    " is not where the checks expect it");
     ledger_.assign(money_values_.size(), 0);
     before_.assign(money_values_.size(), 0);
+    for (const char* name :
+         {"numbers2", "trail_flash", "init_trail_timer", "start_bonus", "bonus_timer",
+          "bonusnumbers", "trailskill", "selector", "trailclimb", "trailstopper", "numberrun",
+          "feature_start", "attracthold", "flashtimer", "scrolltimer", "addnudges", "nudgetimer"})
+        trail_movers_.push_back(m.main.timer(name));
     // A running timer with nothing to run ticks for ever and does nothing.
     m_.loop.set_unhandled_tick_observer([this](TimerId t) {
         fail("timer-handlers",
@@ -268,6 +276,12 @@ void Checks::check_entry(Entry entry) {
         kept("gamble-lost", bank);
         kept("gamble-lost", money_out);
         break;
+    case Entry::count_respin:
+        expect("count-respin", money_in, b[money_in] + 0.25f);
+        kept("count-respin", money_out);
+        kept("count-respin", credits);
+        kept("count-respin", bank);
+        break;
     }
 }
 
@@ -282,6 +296,7 @@ void Checks::check_balance(Entry entry) {
         declared = -25;
         break;
     case Entry::count_play:
+    case Entry::count_respin:
     case Entry::pay_step:
     case Entry::transfer_step:
     case Entry::reset_statistics:
@@ -338,6 +353,7 @@ void Checks::after_event() {
     check_pictures();
     check_timers();
     check_options();
+    check_trail();
     if (m_.loop.now() - event_at_ > limits_.handler_virtual_ms)
         throw Fault{"handler-virtual-time", "one event held the machine for " +
                                                 std::to_string(m_.loop.now() - event_at_) +
@@ -444,6 +460,32 @@ void Checks::check_options() {
         throw Fault{"option-texts", "sound is \"" + s.sound + "\""};
     if (s.flashing_logo != "yes" && s.flashing_logo != "no")
         throw Fault{"option-texts", "flashing_logo is \"" + s.flashing_logo + "\""};
+}
+
+void Checks::check_trail() {
+    const MainBoard& b = m_.main;
+    // A lamp run climbs one lamp per 80 ms to a target that no sum takes near 100 steps.
+    constexpr Millis longest_run = 10'000;
+    if (!m_.loop.running(trail_movers_[0])) {
+        run_since_ = never;
+    } else if (run_since_ == never) {
+        run_since_ = m_.loop.now();
+    } else if (m_.loop.now() - run_since_ > longest_run) {
+        throw Fault{"lamp-run-ends", "the lamp run has been running for " +
+                                         std::to_string(m_.loop.now() - run_since_) +
+                                         " ms (traillit " + std::to_string(b.v.traillit) +
+                                         ", trailtarget " + std::to_string(b.v.trailtarget) + ")"};
+    }
+    // A held trail at rest shows its lamps 1..trailpos lit (lamps above may be lit too).
+    if (m_.ended() || !b.surface.open() || !b.trailheld.visible()) return;
+    if (const Board* feature = m_.registry.board("feature"); feature && feature->open()) return;
+    for (const TimerId t : trail_movers_)
+        if (m_.loop.running(t)) return;
+    for (int step = 1; step <= std::min(b.v.trailpos, 9); ++step)
+        if (b.trail[step]->backcolor() != 0xFF80FF)
+            throw Fault{"held-trail-lamps", "the trail is held at " + std::to_string(b.v.trailpos) +
+                                                " but lamp " + std::to_string(step) +
+                                                " is not lit"};
 }
 
 } // namespace lodestone::soak

@@ -67,6 +67,7 @@ class Checks {
     void check_pictures();
     void check_timers();
     void check_options();
+    void check_trail();
 
     struct MoneyValue {
         std::string name;
@@ -93,6 +94,11 @@ class Checks {
     bool transferring_ = false;
     int transfer_steps_ = 0;
     long transfer_bank_pence_ = 0, transfer_credit_pence_ = 0;
+
+    // The number trail: the timers that move its lamps or its sign, and since when the lamp
+    // run has been running (never while it is not).
+    std::vector<TimerId> trail_movers_;
+    Millis run_since_ = never;
 
     long stakes_ = 0, pay_steps_ = 0, transfers_ = 0;
     std::size_t max_enabled_ = 0;

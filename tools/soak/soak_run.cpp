@@ -227,6 +227,8 @@ class SoakRun {
     bool attract_running();
     bool playable();
     void plant_fault();
+    // Between plays, with no win pending: a planted fault is then the only thing wrong.
+    bool quiet_for_planting();
 
     std::string state_text();
     void absorb_figures();
@@ -545,16 +547,16 @@ void SoakRun::act(Act a) {
 
 void SoakRun::launch() {
     // Until the feature board hands games back itself, the player stands in for it: between
-    // plays, with no win left to pay, roll 'em or the reel skill starts with nothing won, or
-    // a jackpot is paid and its repeat chance follows, or a full trail's pound opens the
-    // board game (until the trail fills itself).
+    // plays, with no win left to pay, roll 'em, the reel skill or a feature spin game starts
+    // with nothing won, or a jackpot is paid and its repeat chance follows, or a full trail's
+    // pound opens the board game (until the trail fills itself).
     MainBoard& main = m().main;
     // Only where a play could start: the feature board opens from a play, and never once
     // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
     if (!main.surface.open() || !main.start.enabled() || !m().play->between_plays() ||
         m().accounts->win_unpaid() || m().state.closing != 0)
         return;
-    switch (pick(4)) {
+    switch (pick(9)) {
     case 0:
         input("launch: roll 'em", [&] {
             main.start.disable();
@@ -569,7 +571,39 @@ void SoakRun::launch() {
             loop().start(main.timer("start_reelskill"));
         });
         break;
+    case 2:
+        input("launch: lucky sevens", [&] {
+            main.start.disable();
+            m().state.current_feature = "luckysevens";
+            loop().start(main.timer("start_luckysevens"));
+        });
+        break;
     case 3:
+        input("launch: a win streak", [&] {
+            main.start.disable();
+            m().state.current_feature = "winstreak";
+            loop().start(main.timer("start_winstreak"));
+        });
+        break;
+    case 4:
+        input("launch: pick a win", [&] {
+            main.start.disable();
+            m().state.current_feature = "pickawin";
+            m().state.pick_mode = "no";
+            m().state.picks_left = 5;
+            loop().start(main.timer("start_pickawin"));
+        });
+        break;
+    case 5:
+        input("launch: the win spins", [&] {
+            main.start.disable();
+            m().state.current_feature = "winspins";
+            m().state.lives_left = pick(2) == 0 ? 1 : 3; // SPIN A WIN or Scary Spins
+            loop().start(main.timer("start_winspins"));
+        });
+        break;
+    case 6:
+    case 7:
         // A full trail's pound: the fanfare opens the board game.
         input("launch: a full trail", [&] {
             main.start.disable();
@@ -699,6 +733,10 @@ void SoakRun::liveness_probe() {
     }
 }
 
+bool SoakRun::quiet_for_planting() {
+    return m().main.surface.open() && m().play->between_plays() && m().state.win_amount == 0;
+}
+
 void SoakRun::plant_fault() {
     planted_ = true;
     const std::string& f = options_.debug_fault;
@@ -729,6 +767,23 @@ void SoakRun::plant_fault() {
     } else if (f == "no-handler") {
         input("debug: the button flash loses its handler",
               [&] { loop().set_handler(main.timer("butflash"), {}); });
+    } else if (f == "endless-run") {
+        input("debug: the lamp run aims far past the top", [&] {
+            main.v.traillit = 0;
+            main.v.trailtarget = 30000;
+            loop().start(main.timer("numbers2"));
+            // No start press may begin a play that would aim the run anew.
+            m().set_input(main.surface, nullptr);
+        });
+    } else if (f == "held-dark") {
+        input("debug: the trail held at 5 with its lamps out", [&] {
+            m().attract->end();
+            loop().stop(main.timer("trail_flash"));
+            main.v.trailpos = 5;
+            for (int step = 1; step <= 9; ++step)
+                main.trail[step]->set_backcolor(0x800080);
+            main.trailheld.set_visible(true);
+        });
     } else if (f == "use-after-free") {
         input("debug: a read of freed memory", [&] {
             int* volatile gone = new int(1);
@@ -798,8 +853,12 @@ std::string SoakRun::state_text() {
 }
 
 SeedFigures SoakRun::run() {
-    // A planted fault goes in five minutes into the seed, after some ordinary play.
+    // A planted fault goes in five minutes into the seed, after some ordinary play, as soon
+    // as the machine stands between plays with no win pending (so that what it plants is
+    // the first thing wrong), or at the latest five minutes later.
     constexpr Millis plant_at = 300'000;
+    constexpr Millis plant_wait = 300'000;
+    constexpr Millis plant_poll = 100;
     try {
         boot();
         while (seed_time() < options_.span_ms) {
@@ -807,7 +866,8 @@ SeedFigures SoakRun::run() {
                 next_start(false);
                 continue;
             }
-            if (!options_.debug_fault.empty() && !planted_ && seed_time() >= plant_at) {
+            if (!options_.debug_fault.empty() && !planted_ && seed_time() >= plant_at &&
+                (quiet_for_planting() || seed_time() >= plant_at + plant_wait)) {
                 plant_fault();
                 continue;
             }
@@ -815,7 +875,7 @@ SeedFigures SoakRun::run() {
             if (m().ended()) continue;
             Millis gap = std::min(next_gap(), options_.span_ms - seed_time());
             if (!options_.debug_fault.empty() && !planted_)
-                gap = std::min(gap, std::max<Millis>(0, plant_at - seed_time()));
+                gap = std::min(gap, std::max<Millis>(plant_poll, plant_at - seed_time()));
             wait(gap);
         }
         // However the span ended, the machine must still find its way back.

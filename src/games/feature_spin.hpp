@@ -1,0 +1,40 @@
+// The feature spins' own reel animation: three stages, `spinreel1` turning all three reels,
+// `spinreel2` reels 2 and 3, `spinreel3` reel 3, each ending with its reel brought to rest
+// on the result of the game named by current_feature. Also the wait the games' start
+// timers share.
+#pragma once
+
+#include <array>
+
+#include "core/event_loop.hpp"
+
+namespace lodestone {
+
+class Machine;
+struct SpinResult;
+
+class FeatureSpin {
+  public:
+    explicit FeatureSpin(Machine& m);
+
+    // A spin begins: the blur starts from its first step on all three reels.
+    void start();
+    // Reel 1 or 2 has stopped: the next stage turns the reels after it.
+    void next_stage(int reel);
+    // Reel `reel` shows its window of the result and takes its line symbol. The stored
+    // reel positions stay as the last ordinary play left them.
+    void show(int reel, const SpinResult& result);
+    // One tick of a game's start timer: start is taken away, then the wait counts on
+    // startstep. True when the wait is over: the timer is stopped and startstep is 1.
+    bool wait_over(TimerId timer);
+
+    void stage_tick(int stage); // spinreel1..3
+
+  private:
+    // The stage's reel has stopped: the game in play sets it.
+    void reel_stopped(int reel);
+    Machine& m_;
+    std::array<TimerId, 4> spinreel_{}; // spinreel1..3 (index 0 unused)
+};
+
+} // namespace lodestone

@@ -1,0 +1,24 @@
+// Lucky Sevens (the feature ladder's Seven Spinner): one feature spin onto three sevens
+// drawn by the payout percentage, paid into the bank.
+#pragma once
+
+#include "core/event_loop.hpp"
+
+namespace lodestone {
+
+class Machine;
+
+class LuckySevens {
+  public:
+    explicit LuckySevens(Machine& m);
+    void start_tick(); // start_luckysevens
+    // The spin's reel `reel` comes to rest on the drawn result.
+    void reel_stop(int reel);
+
+  private:
+    void draw();
+    Machine& m_;
+    TimerId start_;
+};
+
+} // namespace lodestone
