@@ -106,6 +106,9 @@ void print_report(std::ostream& out, const Summary& s) {
     out << "  Hit rate (paid plays that won anything): "
         << percent_interval(mean_interval(hit_rates)) << "\n";
 
+    if (outcomes.count(start_lost))
+        out << "  WARNING: " << outcomes.at(start_lost)
+            << " times start never came back with credit left; the player began a new game\n";
     out << "  Outcomes (count, and per 1,000 paid plays):\n";
     for (const auto& [what, n] : outcomes)
         out << "    " << what << std::string(what.size() < 46 ? 46 - what.size() : 1, ' ')

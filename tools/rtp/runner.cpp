@@ -42,6 +42,8 @@ std::string pounds(double p) {
 
 // A machine with no paid play for this long waits for something no strategy gives.
 constexpr Millis stuck_ms = 2 * 3'600'000;
+// Credit left, nothing running and no start offered for this long: the player gives up.
+constexpr Millis rescue_ms = 30 * 60'000;
 // Stakes of £5 no longer than this many plays are still counted; a longer one is recorded
 // as still in play (the survival curve ends there).
 constexpr long longest_stake = 1'000'000;
@@ -88,7 +90,7 @@ class Run {
     void count(const std::string& what, long n = 1) { result_.outcomes[what] += n; }
     bool settled();
     bool gone();
-    void new_stake();
+    void new_stake(bool gone = true);
     void end_stake(bool gone);
     std::string screen();
     [[noreturn]] void fail(const std::string& what);
@@ -305,8 +307,8 @@ void Run::end_stake(bool gone) {
     stake_ = Stake{};
 }
 
-void Run::new_stake() {
-    end_stake(true);
+void Run::new_stake(bool gone) {
+    end_stake(gone);
     platform_.answers.assign(1, Answer::yes);
     m().choose_menu("Game/New");
     ++result_.events;
@@ -360,6 +362,15 @@ SeedResult Run::play() {
         }
         if (stake_.life.plays >= longest_stake) {
             end_stake(false);
+        }
+        // Credit left and start not offered for half an hour with nothing running: a player
+        // would give up on it and begin a new game. It is counted, and the report warns.
+        if (loop.now() - last_stake_at_ > rescue_ms && !m().main.start.enabled() &&
+            m().main.v.credits >= 0.25f && settled() && m().state.counters[0] == 0) {
+            count(start_lost);
+            last_stake_at_ = loop.now();
+            new_stake(false); // not gone: the stake ends in play
+            continue;
         }
         if (loop.now() - last_stake_at_ > stuck_ms)
             fail("no paid play for two hours of virtual time: the machine waits for something "

@@ -21,6 +21,10 @@ struct RunFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The outcome counted when start never came back with credit left: the player chose
+// Game → New to go on. A machine that does this has a fault.
+inline constexpr const char* start_lost = "start never came back with credit left (Game → New)";
+
 struct RunOptions {
     std::string strategy = "plain";
     long plays = 0;          // paid plays for this seed (0: play for the span instead)
