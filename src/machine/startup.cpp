@@ -13,6 +13,7 @@
 #include "screens/info_screens.hpp"
 #include "screens/name_entry.hpp"
 #include "trail/feature_start.hpp"
+#include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
 
 namespace lodestone {
@@ -107,6 +108,7 @@ void Startup::new_game() {
     if (m_.feature.surface.open()) m_.feature_opening->close();
     // A game on the main board ends too: left running it would hold start back for good.
     if (m_.play->end_held_games()) b.stopper.disable();
+    m_.nudges->abandon();
     m_.show_money_line();
     b.v.freespin = false;
     b.cancelbutton.darken();

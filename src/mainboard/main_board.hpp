@@ -54,6 +54,8 @@ struct MainBoardVars {
     int startstep = 0;
     int featurephase = 0;
     int addstep = 0;
+    int nudgemsgstep = 0;  // the nudge phase's LED message, 1..8 round and round
+    int nudgedraw = 0;     // the end-of-play nudge chance's draw of six
     int flashcount = 0;    // the held-trail flash's tick
     int bonusstep = 0;     // the "B O N U S" flash's step; 0 between bonuses
     int bonuspick = 0;     // the prize the selector shows, 1..11
@@ -105,6 +107,8 @@ struct MainBoardVars {
         f("startstep", startstep);
         f("featurephase", featurephase);
         f("addstep", addstep);
+        f("nudgemsgstep", nudgemsgstep);
+        f("nudgedraw", nudgedraw);
         f("flashcount", flashcount);
         f("bonusstep", bonusstep);
         f("bonuspick", bonuspick);

@@ -11,6 +11,7 @@
 #include "mainboard/stop_button.hpp"
 #include "screens/info_screens.hpp"
 #include "screens/reel_guide.hpp"
+#include "trail/nudges.hpp"
 
 namespace lodestone {
 namespace {
@@ -56,6 +57,8 @@ void MainInput::press(Element& element) {
         m_.stop_button->press();
     else if (&element == &b.cancelbutton)
         m_.holds->cancel_press();
+    else if (element.name() == "Command1")
+        m_.nudges->command1_click();
     else if (&element == b.reel[1] || &element == b.reel[2] || &element == b.reel[3]) {
         m_.info_screens->reel_guide().open();
     } else {

@@ -47,11 +47,12 @@ bool is_seven(const std::string& s) {
 // paying of a win, the fanfare, a game or an offer is under way and a start press would
 // take a stake in the middle of it.
 // clang-format off
-const std::array<const char*, 9> between_play_timers{{
+const std::array<const char*, 10> between_play_timers{{
     "banktocredits", // a transfer
     "butflash",      // the button flasher
     "dontholdany",   // the DONT HOLD ANY text: start takes the offer up
     "letemspin",     // the LET 'EM SPIN text: start takes the offer up
+    "ilikeit",       // the I LIKE IT text, running on after the free spin it announced
     "startattract",  // the wait before attract mode
     "scrolltimer",   // attract mode's scrolling text
     "flashtimer",    // attract mode's logo flash
@@ -281,7 +282,7 @@ void PlayCycle::end_of_play() {
     // A winning line has started the fanfare: start stays away until the win is paid,
     // which hands it back.
     if (b.v.credits > 0 && m_.state.counters[0] == 0 && !m_.loop.running(b.pseudo_nudges) &&
-        !m_.loop.running(b.skill_nudges) && !m_.feature_start->running()) {
+        !m_.loop.running(b.skill_nudges) && !m_.feature_start->running() && !m_.nudges->in_play()) {
         b.start.enable();
     } else {
         b.start.disable();

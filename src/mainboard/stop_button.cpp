@@ -6,6 +6,7 @@
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "trail/bonus.hpp"
+#include "trail/nudges.hpp"
 #include "trail/repeat_chance.hpp"
 #include "trail/roll_em.hpp"
 
@@ -29,7 +30,10 @@ const std::vector<StopCase> cases{
     {"repeat chance", "yes_no",
      [](const Machine& m) { return m.repeat_chance->answer_shown(); },
      [](Machine& m) { m.repeat_chance->stop_press(); }},
-    // Next: the skill nudge selector, then the pseudo nudge selector.
+    // The skill nudge selector: the count showing is counted on as nudges.
+    {"skill nudges", "skill_nudges", nullptr, [](Machine& m) { m.nudges->skill_press(); }},
+    // The pseudo nudge selector: the lamp showing is counted on as nudges.
+    {"pseudo nudges", "pseudo_nudges", nullptr, [](Machine& m) { m.nudges->pseudo_press(); }},
     // Pick a Win: the win on show is taken, during a spin or the wait after it.
     {"pick a win", "start_pickawin", pick_a_win_takes, pick_a_win_press},
     {"pick a win", "spinreel1", pick_a_win_takes, pick_a_win_press},

@@ -138,7 +138,9 @@ TEST(MysteryPanel, AtRandomNoFateRepeatsButTakePrize) {
             const int now = p.b.v.mysteryresult;
             ASSERT_GE(now, 1);
             ASSERT_LE(now, MysteryPanel::fates);
-            if (now != 7) EXPECT_NE(now, last) << tick;
+            if (now != 7) {
+                EXPECT_NE(now, last) << tick;
+            }
             EXPECT_EQ(p.b.qpanel.picture(), MysteryPanel::fate_row(now)->image);
             ++seen[static_cast<std::size_t>(now)];
             last = now;
@@ -205,8 +207,12 @@ TEST(MysteryPanel, EachFateTakesItsEffect) {
         case After::throw_on:
             EXPECT_TRUE(p.buttons_free());
             EXPECT_EQ(p.b.el.visible(), c.fate == 6 || c.life);
-            if (c.fate == 3) EXPECT_EQ(p.b.displayline.caption(), "    *** PRESS START ***");
-            if (c.fate == 6) EXPECT_EQ(p.platform.played["ext_life.wav"], 1);
+            if (c.fate == 3) {
+                EXPECT_EQ(p.b.displayline.caption(), "    *** PRESS START ***");
+            }
+            if (c.fate == 6) {
+                EXPECT_EQ(p.platform.played["ext_life.wav"], 1);
+            }
             break;
         case After::thin_ice:
             EXPECT_TRUE(p.running("start_thin_ice"));

@@ -721,6 +721,9 @@ void SoakRun::liveness_probe() {
         for (const SkillStop& stop : skill_stops)
             if (loop().running(m().main.timer(stop.timer)))
                 on_offer.emplace_back(&m().main.surface, &m().main.element(stop.button));
+        // With nudges in hand the hold buttons are nudge buttons.
+        if (m().state.counters[0] > 0 && m().main.holdbutton[1]->enabled())
+            on_offer.emplace_back(&m().main.surface, m().main.holdbutton[1]);
         if (seed_time() >= new_game_at) {
             session_->platform.answers.assign(1, Answer::yes);
             choose("Game/New");
@@ -803,6 +806,9 @@ void SoakRun::plant_fault() {
             m().accounts->reset_win();
         });
     } else if (f == "double-stake") {
+        // Into a play of its own first: with a win still pending the stake would be caught
+        // as an unpaid win instead.
+        liveness_probe();
         input("debug: a second stake before the first play is counted", [&] {
             m().accounts->take_stake();
             m().accounts->take_stake();
