@@ -42,12 +42,16 @@
 #include "screens/info_screens.hpp"
 #include "trail/bonus.hpp"
 #include "trail/feature_start.hpp"
-#include "trail/games_to_come.hpp"
 #include "trail/nudges.hpp"
+#include "trail/number_runner.hpp"
 #include "trail/number_trail.hpp"
 #include "trail/reel_skill.hpp"
 #include "trail/repeat_chance.hpp"
 #include "trail/roll_em.hpp"
+#include "trail/trail_climber.hpp"
+#include "trail/trail_selector.hpp"
+#include "trail/trail_skill.hpp"
+#include "trail/trail_stopper.hpp"
 
 namespace lodestone {
 
@@ -84,6 +88,11 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     roll_em = std::make_unique<RollEm>(*this);
     reel_skill = std::make_unique<ReelSkill>(*this);
     repeat_chance = std::make_unique<RepeatChance>(*this);
+    trail_skill = std::make_unique<TrailSkill>(*this);
+    trail_selector = std::make_unique<TrailSelector>(*this);
+    trail_climber = std::make_unique<TrailClimber>(*this);
+    trail_stopper = std::make_unique<TrailStopper>(*this);
+    number_runner = std::make_unique<NumberRunner>(*this);
     stop_button = std::make_unique<StopButton>(*this);
     feature_spin = std::make_unique<FeatureSpin>(*this);
     lucky_sevens = std::make_unique<LuckySevens>(*this);
@@ -114,8 +123,6 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     main_input = std::make_unique<MainInput>(*this);
     set_input(main.surface, main_input.get());
     info_screens = std::make_unique<InfoScreens>(*this);
-    // Last: only the game timers still without a handler get the stand-in.
-    stand_in_for_games_to_come(*this);
 }
 
 Machine::~Machine() = default;

@@ -60,6 +60,11 @@ class LuckySevens;
 class WinStreak;
 class PickAWin;
 class WinSpins;
+class TrailSkill;
+class TrailSelector;
+class TrailClimber;
+class TrailStopper;
+class NumberRunner;
 class Startup;
 class Menus;
 class StateFiles;
@@ -114,6 +119,12 @@ class Machine {
     std::unique_ptr<WinStreak> win_streak;
     std::unique_ptr<PickAWin> pick_a_win;
     std::unique_ptr<WinSpins> win_spins;
+    // The trail games.
+    std::unique_ptr<TrailSkill> trail_skill;
+    std::unique_ptr<TrailSelector> trail_selector;
+    std::unique_ptr<TrailClimber> trail_climber;
+    std::unique_ptr<TrailStopper> trail_stopper;
+    std::unique_ptr<NumberRunner> number_runner;
     std::unique_ptr<Ladders> ladders;
     // The feature board's gamble and its way out.
     std::unique_ptr<Dice> dice;

@@ -109,6 +109,10 @@ void Startup::new_game() {
     // A game on the main board ends too: left running it would hold start back for good.
     if (m_.play->end_held_games()) b.stopper.disable();
     m_.nudges->abandon();
+    // A trail game cut short starts from its beginning next time.
+    b.v.climbstage = 1;
+    b.v.selectcount = 0;
+    b.v.runcount = 0;
     m_.show_money_line();
     b.v.freespin = false;
     b.cancelbutton.darken();

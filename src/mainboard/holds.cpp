@@ -10,6 +10,7 @@
 #include "mainboard/strip.hpp"
 #include "trail/nudges.hpp"
 #include "trail/reel_skill.hpp"
+#include "trail/trail_skill.hpp"
 
 namespace lodestone {
 namespace {
@@ -138,9 +139,9 @@ void Holds::pair_check() {
 void Holds::cancel_press() {
     MainBoard& b = m_.main;
     MainBoardVars& v = b.v;
-    if (m_.loop.running(b.trailskill)) {
-        // During the trail skill, cancel slows the lamps down.
-        m_.loop.set_interval(b.trailskill, m_.loop.interval(b.trailskill) + 30);
+    if (m_.trail_skill->running()) {
+        // During the trail skill, cancel slows the running lamp down.
+        m_.trail_skill->cancel_press();
         return;
     }
     if (!v.held[1] && !v.held[2] && !v.held[3]) return;

@@ -63,6 +63,11 @@ struct MainBoardVars {
     int boostsize = 0;     // the lamps BOOST and SUPER BOOST add above BONUS
     bool respin = false;   // the spin under way is a RESPIN: read and counted like a play
 
+    // The trail games.
+    int lastselect = 0;  // the selector's position before its new draw
+    int selectcount = 0; // the selector's draws, 0..10
+    int runcount = 0;    // the number runner's steps, 0..3
+
     // Roll 'em and the repeat chance.
     int rollstep = 0;
     int repeatstep = 0;
@@ -114,6 +119,9 @@ struct MainBoardVars {
         f("bonuspick", bonuspick);
         f("lastbonuspick", lastbonuspick);
         f("boostsize", boostsize);
+        f("lastselect", lastselect);
+        f("selectcount", selectcount);
+        f("runcount", runcount);
         f("rollstep", rollstep);
         f("repeatstep", repeatstep);
         f("repeatphase", repeatphase);

@@ -16,6 +16,7 @@
 #include "mainboard/strip.hpp"
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
+#include "trail/number_runner.hpp"
 #include "trail/number_trail.hpp"
 #include "trail/repeat_chance.hpp"
 
@@ -62,7 +63,7 @@ const std::array<const char*, 10> between_play_timers{{
 // The main board's games that a start press must never break into: it would stake a play
 // over the game's win. The feature board's closing may leave start enabled as it hands one
 // of them back; a press then does nothing.
-const std::array<const char*, 15> start_held_timers{{
+const std::array<const char*, 20> start_held_timers{{
     "feature_start",      // the fanfare
     "rollem",             // roll 'em
     "start_reelskill",    // the wait before the reel skill
@@ -78,6 +79,11 @@ const std::array<const char*, 15> start_held_timers{{
     "spinreel1",          // a feature spin's stages
     "spinreel2",
     "spinreel3",
+    "trailskill",         // TRAIL SKILL's running lamp
+    "selector",           // SELECTOR's draws
+    "trailclimb",         // TRAIL CLIMBER's blinking lamps
+    "trailstopper",       // STOPPER's jumping lamp
+    "numberrun",          // NUMBER RUNNER's steps
 }};
 // clang-format on
 
@@ -275,6 +281,9 @@ void PlayCycle::end_free_spin() {
 void PlayCycle::end_of_play() {
     MainBoard& b = m_.main;
     m_.holds->clear();
+    // Between the number runner's steps nothing is offered and start stays away: the
+    // runner's last step ends the play.
+    if (m_.number_runner->running()) return;
     if (b.v.credits > 0) {
         m_.holds->offer();
         m_.nudges->end_of_play_chance();

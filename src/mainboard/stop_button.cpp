@@ -9,6 +9,10 @@
 #include "trail/nudges.hpp"
 #include "trail/repeat_chance.hpp"
 #include "trail/roll_em.hpp"
+#include "trail/trail_climber.hpp"
+#include "trail/trail_selector.hpp"
+#include "trail/trail_skill.hpp"
+#include "trail/trail_stopper.hpp"
 
 namespace lodestone {
 namespace {
@@ -41,7 +45,15 @@ const std::vector<StopCase> cases{
     {"pick a win", "spinreel3", pick_a_win_takes, pick_a_win_press},
     // Roll 'em: the line showing is paid and the reels stand.
     {"roll 'em", "rollem", nullptr, [](Machine& m) { m.roll_em->stop_press(); }},
-    // Next: the trail games, in this order: selector, stopper, trail skill, trail climber.
+    // The trail games, in this order: selector, stopper, trail skill, trail climber.
+    // SELECTOR: the position showing is kept.
+    {"selector", "selector", nullptr, [](Machine& m) { m.trail_selector->stop_press(); }},
+    // STOPPER: the jumping lamp's step is kept.
+    {"stopper", "trailstopper", nullptr, [](Machine& m) { m.trail_stopper->stop_press(); }},
+    // TRAIL SKILL: the running lamp's step is kept.
+    {"trail skill", "trailskill", nullptr, [](Machine& m) { m.trail_skill->stop_press(); }},
+    // TRAIL CLIMBER: the blinking lamps are caught, or missed.
+    {"trail climber", "trailclimb", nullptr, [](Machine& m) { m.trail_climber->stop_press(); }},
 };
 // clang-format on
 

@@ -1,0 +1,67 @@
+#include "trail/number_runner.hpp"
+
+#include "machine/machine.hpp"
+#include "mainboard/main_board.hpp"
+#include "mainboard/play_cycle.hpp"
+#include "mainboard/reels.hpp"
+#include "trail/number_trail.hpp"
+
+namespace lodestone {
+namespace {
+
+constexpr int steps = 3;
+constexpr int feature_step = 9;
+constexpr int strip_stops = 16;
+
+} // namespace
+
+NumberRunner::NumberRunner(Machine& m) : m_(m), timer_(m.main.timer("numberrun")) {
+    m_.loop.set_handler(timer_, [this] { tick(); });
+}
+
+bool NumberRunner::running() const {
+    return m_.loop.running(timer_);
+}
+
+void NumberRunner::step_reels() {
+    MainBoardVars& v = m_.main.v;
+    for (int reel = 1; reel <= 3; ++reel) {
+        v.trailsteps[reel] = 0;
+        const int p = m_.state.reel_position[reel];
+        m_.reels->show_stop(reel, p >= 2 && p <= strip_stops ? p - 1 : strip_stops);
+    }
+}
+
+void NumberRunner::tick() {
+    MainBoard& b = m_.main;
+    MainBoardVars& v = b.v;
+    if (v.trailpos >= feature_step || v.trailtarget >= feature_step) {
+        // A step has carried the trail to FEATURE START: the feature has the play now, and
+        // start stays with it.
+        finish();
+        return;
+    }
+    if (v.runcount >= steps) {
+        finish();
+        // The last step's run has ended the way any run ends, without offers: the play
+        // ends here.
+        m_.play->offer_start();
+        return;
+    }
+    // The end of a step's run may have given start back: not yet.
+    b.start.disable();
+    step_reels();
+    if (v.trailsteps[1] >= 1 || v.trailsteps[2] >= 1 || v.trailsteps[3] >= 1)
+        m_.number_trail->advance();
+    ++v.runcount;
+}
+
+void NumberRunner::finish() {
+    MainBoardVars& v = m_.main.v;
+    v.runcount = 0;
+    v.traillit = 0;
+    m_.loop.stop(timer_);
+    m_.show_money_line();
+}
+
+} // namespace lodestone
