@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_keys.hpp"
 #include "featureboard/feature_launch.hpp"
 #include "featureboard/ladders.hpp"
+#include "games/money_belt.hpp"
+#include "games/shots.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
@@ -21,12 +25,12 @@ using L = Awards::Launch;
 // clang-format off
 constexpr std::array<Awards::FeaturePrize, top_rung> feature_prizes{{
     {1,  "Seven Spinner", "start_sevenspinner", L::game},
-    {2,  "Money Belt",    "moneybelttimer",     L::game},    // current_feature "moneybelt"
-    {3,  "Fast Cash",     "start_fastcash",     L::game},    // and stopfeature disabled
+    {2,  "Money Belt",    "moneybelttimer",     L::money_belt},  // current_feature "moneybelt"
+    {3,  "Fast Cash",     "start_fastcash",     L::game},
     {4,  "Reel Skill",    "start_reelskill",    L::game},
     {5,  "Pick a Win",    "start_pickawin",     L::game},
     {6,  "Scary Spins",   "start_winspins",     L::game},
-    {7,  "Super Money",   "moneybelttimer",     L::game},    // current_feature "supermoneybelt"
+    {7,  "Super Money",   "moneybelttimer",     L::super_money}, // current_feature "supermoneybelt"
     {8,  "Win Streak",    "start_winstreak",    L::game},
     {9,  "Lets Spin",     "start_letsspin",     L::game},
     {10, "Jackpot",       "",                   L::jackpot},
@@ -46,6 +50,11 @@ Awards::Awards(Machine& m) : m_(m), b_(m.feature) {
     m.feature_keys->on_press(b_.cashbutton, [this] { cash_press(); });
     m.feature_keys->on_press(b_.featurebutton, [this] { feature_press(); });
     m.feature_keys->on_press(b_.shotbutton, [this] { shot_press(); });
+    // Every game rung must have its launch: a rung that launched nothing would leave the
+    // board with no button to press.
+    for (const FeaturePrize& prize : feature_prizes)
+        if (prize.launch == L::game && !m.feature_launch->has(prize.launch_timer))
+            throw std::logic_error(std::string("feature rung ") + prize.prize + " has no launch");
 }
 
 void Awards::cash_press() {
@@ -88,12 +97,14 @@ void Awards::award_feature() {
     m_.play_sound("select.wav");
     const int rung = std::clamp(b_.v.featurerung, bottom_rung, top_rung);
     const FeaturePrize& prize = feature_prizes[static_cast<std::size_t>(rung - 1)];
+    // The stop is offered by the game itself once it waits for a press.
+    b_.stopfeature.disable();
     if (prize.launch == L::jackpot)
         m_.ladders->jackpot_repeater();
-    else if (m_.feature_launch->has(prize.launch_timer))
-        m_.feature_launch->start(prize.launch_timer);
+    else if (prize.launch == L::money_belt || prize.launch == L::super_money)
+        m_.money_belt->start(prize.launch == L::super_money);
     else
-        game_not_built(prize.launch_timer);
+        m_.feature_launch->start(prize.launch_timer);
 }
 
 void Awards::shot_press() {
@@ -117,14 +128,7 @@ void Awards::award_shots() {
     // The shots game offers collect itself when it has an offer standing.
     b_.collect.disable();
     b_.collect.set_visible(true);
-    game_not_built("start_shots");
-}
-
-// Most games the feature and shots ladders lead to are not on the machine yet. Until they
-// are, taking one of them pays what the cash ladder holds through the exit, as the cash
-// ladder would: the player loses nothing the board had given, and gains nothing either.
-void Awards::game_not_built(const char* /*launch_timer*/) {
-    pay_cash_ladder();
+    m_.shots->start();
 }
 
 } // namespace lodestone

@@ -23,8 +23,10 @@ class Awards {
 
     // What taking a feature ladder rung does.
     enum class Launch {
-        game,    // a game of its own, started by its launch timer
-        jackpot, // the Jackpot rung
+        game,        // a game of its own, started by its launch timer
+        money_belt,  // the money belt, played on the board's LED line
+        super_money, // the super money belt
+        jackpot,     // the Jackpot rung
     };
     struct FeaturePrize {
         int rung;
@@ -35,7 +37,6 @@ class Awards {
 
   private:
     void pay_cash_ladder();
-    void game_not_built(const char* launch_timer);
 
     Machine& m_;
     FeatureBoard& b_;

@@ -61,8 +61,21 @@ struct FeatureBoardVars {
     int sstopcount = 0;    // the skill stop launch's ticks 0..10
     int rstopcount = 0;    // the random stop launch's ticks 0..10
     int ladderpick = 0;    // pick a prize: the ladder the next tick shows, 1..3
-    int mysteryresult = 0; // the panel's fate on show 1..8; its opening's ticks 0..10
+    int mysteryresult = 0; // the panel's fate on show 1..8; its opening's ticks 0..10;
+                           // in the shots game, the rung the last shot hit
     int prevpick = 0;      // the fate the panel's last random tick showed
+
+    // The money belts.
+    int beltstate = 0;     // 0 introduction, 1 scrolling, 2 stopping, 3 aligning, 4 result
+    int beltstep = 0;      // the step within the state
+    std::string belt;      // the belt in play
+    std::string beltshown; // the belt as the LED line last showed it
+    float beltvalue1 = 0;  // the three values taken from the stopped belt
+    float beltvalue2 = 0;
+    float beltvalue3 = 0;
+    // The shots game.
+    int shotsstart = 0; // the shots held when the flashing began
+    int shotsphase = 0; // the flash's phase 1..2
 
     // Every variable by its name on the board.
     template <class F> void for_each(F&& f) {
@@ -101,6 +114,15 @@ struct FeatureBoardVars {
         f("ladderpick", ladderpick);
         f("mysteryresult", mysteryresult);
         f("prevpick", prevpick);
+        f("beltstate", beltstate);
+        f("beltstep", beltstep);
+        f("belt", belt);
+        f("beltshown", beltshown);
+        f("beltvalue1", beltvalue1);
+        f("beltvalue2", beltvalue2);
+        f("beltvalue3", beltvalue3);
+        f("shotsstart", shotsstart);
+        f("shotsphase", shotsphase);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/flag_words.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
+#include "games/fast_cash.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
@@ -16,7 +17,7 @@ namespace {
 using H = FeatureLaunch::HandOver;
 // The launches the machine has, by their timer on the feature board.
 // clang-format off
-constexpr std::array<FeatureLaunch::Row, 6> launches{{
+constexpr std::array<FeatureLaunch::Row, 7> launches{{
     // timer                title                      at the hand-over
     {"start_reelskill",    "       * REEL SKILL *",   H::reel_skill},   // the main board's reel skill
     {"start_letsspin",     "        * SPIN'EM *",     H::lets_spin},    // the main board's roll 'em
@@ -24,6 +25,7 @@ constexpr std::array<FeatureLaunch::Row, 6> launches{{
     {"start_winstreak",    "       * WIN STREAK *",   H::win_streak},   // spins while the streak lasts
     {"start_winspins",     "       * SCARY SPINS *",  H::win_spins},    // three spins, paid summed
     {"start_pickawin",     "       * PICK A WIN *",   H::pick_a_win},   // up to five spins
+    {"start_fastcash",     "       * FAST CASH *",    H::fast_cash},    // fast cash, on this board
 }};
 // clang-format on
 
@@ -87,6 +89,11 @@ void FeatureLaunch::tick(const Row& row, TimerId timer) {
 }
 
 void FeatureLaunch::hand_over(const Row& row, TimerId timer) {
+    if (row.hand_over == H::fast_cash) {
+        m_.loop.stop(timer);
+        m_.fast_cash->begin();
+        return;
+    }
     MainBoard& main = m_.main;
     MachineState& s = m_.state;
     if (row.hand_over == H::reel_skill || row.hand_over == H::lucky_sevens)
@@ -124,6 +131,8 @@ void FeatureLaunch::hand_over(const Row& row, TimerId timer) {
         s.current_feature = feature_name::pickawin;
         s.pick_mode = word::no;
         s.picks_left = 5;
+        break;
+    case H::fast_cash: // stays on this board: begun above
         break;
     }
     m_.loop.stop(timer);

@@ -1,5 +1,6 @@
 // The feature ladder's launches: the game's title and GET READY on the LED line, then the
-// game handed to the main board and the feature board closed.
+// game handed to the main board and the feature board closed (fast cash stays on the
+// feature board).
 #pragma once
 
 #include <string>
@@ -23,7 +24,15 @@ class FeatureLaunch {
     static constexpr int hand_over_step = 22;
 
     // What the launch does at its hand-over.
-    enum class HandOver { reel_skill, lets_spin, lucky_sevens, win_streak, win_spins, pick_a_win };
+    enum class HandOver {
+        reel_skill,
+        lets_spin,
+        lucky_sevens,
+        win_streak,
+        win_spins,
+        pick_a_win,
+        fast_cash
+    };
     struct Row {
         const char* timer;
         const char* title;

@@ -249,6 +249,8 @@ void Gamble::collect_press() {
     b.exchangebutton.disable();
     b.exchangebutton.darken();
     if (m_.state.board_mode == board_mode::feature) {
+        // A taken offer ends the board: no shot after it.
+        b.stopfeature.disable();
         if (m_.state.win_amount == cash_value(top_rung)) {
             m_.ladders->jackpot_repeater();
             return;

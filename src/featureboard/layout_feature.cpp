@@ -166,6 +166,12 @@ const std::vector<TimerDesign> timers{
     {"shock_timer", 80, false},      // the panel's fates at random
     {"shock_trueskill", 500, false}, // the panel's fates in order, on the lucky board
     {"start_thin_ice", 50, false},   // the thin-ice question's launch
+    // The money belts, fast cash and shots.
+    {"moneybelttimer", 150, false}, // the belt's introduction, scroll, stop and sum
+    {"start_fastcash", 150, false}, // the feature ladder's FAST CASH launch
+    {"fastcash", 1, false},         // the fast cash lamp, as fast as the timers go
+    {"start_shots", 100, false},    // the shots game's GET READY
+    {"shots_timer", 60, false},     // the cash rungs flash while a shot is awaited
 
     // The launches of the games played on the main board's reels.
     {"start_sevenspinner", 150, false}, // SEVEN SPINNER, shown as LUCKY SEVENS

@@ -5,9 +5,12 @@
 
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_keys.hpp"
+#include "games/fast_cash.hpp"
+#include "games/money_belt.hpp"
 #include "games/mystery_panel.hpp"
 #include "games/pick_a_prize.hpp"
 #include "games/random_stop.hpp"
+#include "games/shots.hpp"
 #include "games/skill_stop.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
@@ -21,11 +24,15 @@ namespace {
 // its row as it comes onto the machine.
 // clang-format off
 const std::vector<StopFeatureCase> cases{
-    {"pick a prize",   feature_name::pickaladder,   nullptr, false, [](Machine& m) { m.pick_a_prize->stop_press(); }},
-    {"random stop",    feature_name::randomstop,    nullptr, false, [](Machine& m) { m.random_stop->stop_press(); }},
-    {"skill stop",     feature_name::skillstop,     nullptr, false, [](Machine& m) { m.skill_stop->stop_press(); }},
-    {"mystery panel",  feature_name::electricshock, nullptr, true,  [](Machine& m) { m.mystery_panel->stop_press(); }},
-    {"thin-ice answer", feature_name::thin_ice,     nullptr, true,  [](Machine& m) { m.mystery_panel->thin_ice_press(); }},
+    // game            current_feature                also named                    chained  press
+    {"pick a prize",    feature_name::pickaladder,     nullptr,                      false, [](Machine& m) { m.pick_a_prize->stop_press(); }},
+    {"random stop",     feature_name::randomstop,      nullptr,                      false, [](Machine& m) { m.random_stop->stop_press(); }},
+    {"skill stop",      feature_name::skillstop,       nullptr,                      false, [](Machine& m) { m.skill_stop->stop_press(); }},
+    {"shots",           feature_name::shots,           nullptr,                      false, [](Machine& m) { m.shots->stop_press(); }},      // a shot, or the offer refused
+    {"mystery panel",   feature_name::electricshock,   nullptr,                      true,  [](Machine& m) { m.mystery_panel->stop_press(); }},
+    {"thin-ice answer", feature_name::thin_ice,        nullptr,                      true,  [](Machine& m) { m.mystery_panel->thin_ice_press(); }},
+    {"fast cash",       feature_name::fastcash,        nullptr,                      true,  [](Machine& m) { m.fast_cash->stop_press(); }},  // the lamp stops
+    {"the money belts", feature_name::moneybelt,       feature_name::supermoneybelt, true,  [](Machine& m) { m.money_belt->stop_press(); }}, // the belt stops
 };
 // clang-format on
 

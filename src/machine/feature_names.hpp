@@ -19,6 +19,10 @@ inline constexpr const char* randomstop = "randomstop";
 inline constexpr const char* pickaladder = "pickaladder";
 inline constexpr const char* thin_ice = "continue"; // the thin-ice YES/NO question
 inline constexpr const char* nothing = "nothing";   // back to throwing the dice
+// The feature ladder's games played on the feature board.
+inline constexpr const char* moneybelt = "moneybelt";
+inline constexpr const char* supermoneybelt = "supermoneybelt";
+inline constexpr const char* fastcash = "fastcash";
 // The feature spins played on the main board's reels.
 inline constexpr const char* luckysevens = "luckysevens";
 inline constexpr const char* pickawin = "pickawin";

@@ -18,12 +18,15 @@
 #include "featureboard/stop_feature.hpp"
 #include "featureboard/thin_ice_flasher.hpp"
 #include "featureboard/walk.hpp"
+#include "games/fast_cash.hpp"
 #include "games/feature_spin.hpp"
 #include "games/lucky_sevens.hpp"
+#include "games/money_belt.hpp"
 #include "games/mystery_panel.hpp"
 #include "games/pick_a_prize.hpp"
 #include "games/pick_a_win.hpp"
 #include "games/random_stop.hpp"
+#include "games/shots.hpp"
 #include "games/skill_stop.hpp"
 #include "games/win_spins.hpp"
 #include "games/win_streak.hpp"
@@ -117,6 +120,9 @@ Machine::Machine(Platform& p, RandomSource& r, std::filesystem::path folder,
     pick_a_prize = std::make_unique<PickAPrize>(*this);
     mystery_panel = std::make_unique<MysteryPanel>(*this);
     stop_feature = std::make_unique<StopFeature>(*this);
+    money_belt = std::make_unique<MoneyBelt>(*this);
+    fast_cash = std::make_unique<FastCash>(*this);
+    shots = std::make_unique<Shots>(*this);
     startup = std::make_unique<Startup>(*this);
     menus = std::make_unique<Menus>(*this);
     files = std::make_unique<StateFiles>(*this);

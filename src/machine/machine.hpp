@@ -35,6 +35,9 @@ class FeatureButtonFlash;
 class ExtraLife;
 class ThinIceFlasher;
 class Awards;
+class MoneyBelt;
+class FastCash;
+class Shots;
 class FeatureLaunch;
 class Walk;
 class StopFeature;
@@ -148,6 +151,10 @@ class Machine {
     std::unique_ptr<RandomStop> random_stop;
     std::unique_ptr<PickAPrize> pick_a_prize;
     std::unique_ptr<MysteryPanel> mystery_panel;
+    // The feature board's own games: the money belts, fast cash and shots.
+    std::unique_ptr<MoneyBelt> money_belt;
+    std::unique_ptr<FastCash> fast_cash;
+    std::unique_ptr<Shots> shots;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<Menus> menus;
     std::unique_ptr<StateFiles> files;

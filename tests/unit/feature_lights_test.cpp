@@ -235,9 +235,9 @@ TEST_F(FeatureLights, TheCashAwardPaysItsRung) {
     }
 }
 
-// The feature ladder: the Jackpot rung is the jackpot; a game's rung pays the cash ladder
-// until the games are on the machine, so taking it loses the player nothing. The shots
-// ladder likewise, after SHOTS COLLECTED with collect shown and disabled.
+// The feature ladder: the Jackpot rung is the jackpot; the Money Belt's rung starts the
+// belt. The shots ladder starts the shots game, after SHOTS COLLECTED with collect shown and
+// disabled.
 TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     event([&] {
         b.v.featurerung = 10;
@@ -260,8 +260,10 @@ TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     });
     event([&] { m.awards->feature_press(); });
     EXPECT_EQ(b.box(Ladder::features, 2).backcolor(), ladder_look(Ladder::features).lit_back);
-    EXPECT_EQ(m.state.win_amount, 3.60f);
-    m.loop.advance_to(m.loop.now() + 40000);
+    EXPECT_EQ(m.state.current_feature, "moneybelt");
+    EXPECT_TRUE(running("moneybelttimer"));
+    // Left alone, the belt runs out, pays its last three values and the board closes.
+    m.loop.advance_to(m.loop.now() + 60000);
     EXPECT_FALSE(b.surface.open());
 
     event([&] {
@@ -275,7 +277,8 @@ TEST_F(FeatureLights, TheFeatureAndShotsAwards) {
     EXPECT_FALSE(b.collect.enabled());
     EXPECT_TRUE(b.collect.visible());
     EXPECT_FALSE(b.startbutton.visible());
-    EXPECT_EQ(m.state.win_amount, 2.00f);
+    EXPECT_FALSE(b.stopfeature.enabled());
+    EXPECT_TRUE(running("start_shots"));
 }
 
 // REEL SKILL and LETS SPIN: the title, GET READY from step 10, the title again at step 22,

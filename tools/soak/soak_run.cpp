@@ -546,10 +546,11 @@ void SoakRun::act(Act a) {
 }
 
 void SoakRun::launch() {
-    // Until the feature board hands games back itself, the player stands in for it: between
-    // plays, with no win left to pay, roll 'em, the reel skill or a feature spin game starts
-    // with nothing won, or a jackpot is paid and its repeat chance follows, or a full trail's
-    // pound opens the board game (until the trail fills itself).
+    // A short cut to the rare games: random presses reach the feature board's games only
+    // now and then, so between plays, with no win left to pay, the player starts roll 'em,
+    // the reel skill or a feature spin game with nothing won, or a jackpot is paid and its
+    // repeat chance follows, or a full trail's pound opens the board game, just as the
+    // feature board or the trail would hand them over.
     MainBoard& main = m().main;
     // Only where a play could start: the feature board opens from a play, and never once
     // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
