@@ -11,6 +11,7 @@
 #include "mainboard/holds.hpp"
 #include "mainboard/main_board.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/nudges.hpp"
 
 namespace lodestone {
 namespace {
@@ -60,7 +61,7 @@ void FeatureStart::tick() {
     // Everything dark and out of play while the win is handed over.
     b.start.disable();
     b.start.darken();
-    m_.state.counters[0] = 0;
+    m_.nudges->end_for_feature();
     b.nudgenow.darken();
     b.picture1.show("nudge0");
     b.cancelbutton.darken();

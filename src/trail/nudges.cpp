@@ -320,6 +320,20 @@ void Nudges::end_for_bonus() {
     show_holds("holdpicdark");
 }
 
+void Nudges::end_for_feature() {
+    MainBoard& b = m_.main;
+    m_.state.counters[0] = 0;
+    m_.loop.stop(addnudges_);
+    b.v.addstep = 1;
+    if (m_.loop.running(pseudo_) || m_.loop.running(skill_)) {
+        m_.loop.stop(pseudo_);
+        m_.loop.stop(skill_);
+        b.stopper.disable();
+        b.stopper.darken();
+    }
+    if (m_.loop.running(nudgetimer_)) end_for_bonus();
+}
+
 void Nudges::abandon() {
     MainBoard& b = m_.main;
     m_.state.counters[0] = 0;
