@@ -8,8 +8,10 @@ inline constexpr float stake = 0.25f;          // one paid play; one step of a t
 inline constexpr float paying_step = 0.20f;    // one step of paying a win into the bank
 inline constexpr float play_threshold = 0.10f; // credits above this buy a play, a bank above
                                                // this a transfer
-inline constexpr float win_paid = 0.15f;       // a win at or below this is paid out
-inline constexpr float feature_win = 1.00f;    // a line win of this or more starts the feature
+// A bank this far below a stake still holds one: the float residue of 20p steps.
+inline constexpr float residue = 0.005f;
+inline constexpr float win_paid = 0.15f;    // a win at or below this is paid out
+inline constexpr float feature_win = 1.00f; // a line win of this or more starts the feature
 inline constexpr float new_game_credit = 5.00f;
 inline constexpr float hopper_full = 125.0f;    // stakes go to the cashbox from here on
 inline constexpr float high_score_bank = 1.00f; // the least bank the high-score table takes

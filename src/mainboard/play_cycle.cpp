@@ -122,7 +122,9 @@ bool PlayCycle::end_held_games() {
 
 void PlayCycle::transfer_press() {
     MainBoard& b = m_.main;
-    if (m_.state.bank <= cash::play_threshold) {
+    // The coin slot moves whole 25p coins: a bank below one has nothing to insert (moving
+    // a coin the bank does not hold would leave it owing).
+    if (m_.state.bank <= cash::play_threshold || m_.state.bank < cash::stake - cash::residue) {
         const float credits = b.v.credits;
         // Below zero credits there is nothing sensible to say, and the machine says nothing.
         if (credits < 0) return;
@@ -159,8 +161,12 @@ void PlayCycle::banktocredits_tick() {
     MainBoard& b = m_.main;
     const int count = b.v.transfercount;
     if (count >= 1 && count <= 4) {
-        m_.play_sound("win2bank.wav");
-        m_.accounts->transfer_step();
+        // A pound is four coins; a bank that runs out of whole coins on the way keeps the
+        // pence it has left.
+        if (m_.state.bank >= cash::stake - cash::residue) {
+            m_.play_sound("win2bank.wav");
+            m_.accounts->transfer_step();
+        }
     } else if (count >= 5) {
         m_.loop.stop(b.banktocredits);
         b.v.transfercount = 0;

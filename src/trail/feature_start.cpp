@@ -10,8 +10,8 @@
 #include "machine/machine.hpp"
 #include "mainboard/holds.hpp"
 #include "mainboard/main_board.hpp"
-#include "trail/number_trail.hpp"
 #include "trail/nudges.hpp"
+#include "trail/number_trail.hpp"
 
 namespace lodestone {
 namespace {

@@ -392,12 +392,16 @@ void Checks::check_transfer() {
         transferring_ = false;
         if (m_.ended()) return; // the program ended mid-transfer: nothing more moves
         ++transfers_;
-        if (transfer_steps_ != 4 || transfer_bank_pence_ != -100 || transfer_credit_pence_ != 100)
+        // Four 25p steps, fewer only when the bank has no whole coin left, and never below 0.
+        const bool short_of_coins = pence(m_.state.bank) < 25;
+        if (transfer_steps_ > 4 || (transfer_steps_ < 4 && !short_of_coins) ||
+            transfer_bank_pence_ != -25 * transfer_steps_ ||
+            transfer_credit_pence_ != 25 * transfer_steps_ || pence(m_.state.bank) < 0)
             throw Fault{"transfer-whole",
                         "a transfer made " + std::to_string(transfer_steps_) + " steps and moved " +
                             std::to_string(-transfer_bank_pence_) + "p from the bank and " +
                             std::to_string(transfer_credit_pence_) +
-                            "p to the credits, not 100p in four steps"};
+                            "p to the credits, not 100p in four steps (or all the bank's coins)"};
     }
 }
 
