@@ -331,7 +331,7 @@ void Nudges::end_for_feature() {
         b.stopper.disable();
         b.stopper.darken();
     }
-    if (m_.loop.running(nudgetimer_)) end_for_bonus();
+    // The nudge phase itself waits out the fanfare and then ends on its own, nothing in hand.
 }
 
 void Nudges::abandon() {

@@ -63,8 +63,8 @@ class Nudges {
     // The bonus takes over from the nudge phase: the phase ends quietly, the holds get their
     // hold pictures back.
     void end_for_bonus();
-    // The fanfare takes the play over: a batch being counted, a selector still running and
-    // the nudge phase all end with nothing in hand, so none of them outlives the feature.
+    // The fanfare takes the play over: a batch being counted and a selector still running
+    // end with nothing in hand, so neither outlives the feature.
     void end_for_feature();
 
     // A new game: the count, the phase and the selectors end with nothing in hand.
