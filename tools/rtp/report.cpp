@@ -67,12 +67,11 @@ std::vector<double> settled_payout(const Summary& s) {
 void print_report(std::ostream& out, const Summary& s) {
     const long plays = s.plays();
     double in = 0, outp = 0, virtual_s = 0, cpu_s = 0, thread_s = 0;
-    long hits = 0, events = 0;
+    long events = 0;
     std::map<std::string, long> outcomes;
     for (const SeedResult& r : s.seeds) {
         in += r.money_in;
         outp += r.money_out;
-        hits += r.hits;
         events += r.events;
         virtual_s += static_cast<double>(r.virtual_ms) / 1000;
         cpu_s += r.real_seconds;
