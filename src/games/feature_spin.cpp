@@ -9,6 +9,7 @@
 #include "games/win_streak.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
+#include "mainboard/holds.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 
@@ -62,6 +63,23 @@ FeatureSpin::FeatureSpin(Machine& m) : m_(m) {
         spinreel_[s] = m.main.timer(numbered("spinreel", s));
         m_.loop.set_handler(spinreel_[s], [this, s] { stage_tick(s); });
     }
+}
+
+void FeatureSpin::spin_drawn(std::span<const PayoutBand> bands) {
+    m_.main.start.disable();
+    m_.holds->clear();
+    m_.main.v.featurepick = draw_pick(m_.random, bands, m_.state.payout_percent);
+    start();
+}
+
+const SpinResult* FeatureSpin::rest(int reel, std::span<const SpinResult> results) {
+    const SpinResult& result = result_of(results, m_.main.v.featurepick);
+    show(reel, result);
+    if (reel < 3) {
+        next_stage(reel);
+        return nullptr;
+    }
+    return &result;
 }
 
 void FeatureSpin::start() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "core/event_loop.hpp"
 
@@ -12,6 +13,7 @@ namespace lodestone {
 
 class Machine;
 struct SpinResult;
+struct PayoutBand;
 
 class FeatureSpin {
   public:
@@ -19,6 +21,12 @@ class FeatureSpin {
 
     // A spin begins: the blur starts from its first step on all three reels.
     void start();
+    // A spin on a result drawn from the game's bands by payout_percent: start goes away and
+    // the holds clear (a held reel would not turn), then the spin begins.
+    void spin_drawn(std::span<const PayoutBand> bands);
+    // Reel `reel` of a drawn spin comes to rest on its window of the game's result; reels 1
+    // and 2 hand on to the next stage. The result once the third reel stands, else none.
+    const SpinResult* rest(int reel, std::span<const SpinResult> results);
     // Reel 1 or 2 has stopped: the next stage turns the reels after it.
     void next_stage(int reel);
     // Reel `reel` shows its window of the result and takes its line symbol. The stored

@@ -21,20 +21,13 @@ void LuckySevens::start_tick() {
 }
 
 void LuckySevens::draw() {
-    m_.main.start.disable();
-    m_.holds->clear(); // a held reel would not turn
-    m_.main.v.featurepick = draw_pick(m_.random, lucky_sevens_bands, m_.state.payout_percent);
-    m_.feature_spin->start();
+    m_.feature_spin->spin_drawn(lucky_sevens_bands);
 }
 
 void LuckySevens::reel_stop(int reel) {
-    const SpinResult& result = result_of(lucky_sevens_results, m_.main.v.featurepick);
-    m_.feature_spin->show(reel, result);
-    if (reel < 3) {
-        m_.feature_spin->next_stage(reel);
-        return;
-    }
-    m_.accounts->award(result.value);
+    const SpinResult* result = m_.feature_spin->rest(reel, lucky_sevens_results);
+    if (!result) return;
+    m_.accounts->award(result->value);
     m_.play->pay_win();
 }
 

@@ -29,23 +29,16 @@ void WinSpins::start_tick() {
 }
 
 void WinSpins::draw() {
-    m_.main.start.disable();
-    m_.holds->clear(); // no holds on the next play, and a held reel would not turn
-    m_.main.v.featurepick = draw_pick(m_.random, win_spins_bands, m_.state.payout_percent);
-    m_.feature_spin->start();
+    m_.feature_spin->spin_drawn(win_spins_bands);
 }
 
 void WinSpins::reel_stop(int reel) {
     MainBoard& b = m_.main;
     MachineState& s = m_.state;
-    const SpinResult& result = result_of(win_spins_results, b.v.featurepick);
-    m_.feature_spin->show(reel, result);
-    if (reel < 3) {
-        m_.feature_spin->next_stage(reel);
-        return;
-    }
-    m_.accounts->award(result.value);
-    b.v.winspinsum += static_cast<int>(result.value);
+    const SpinResult* result = m_.feature_spin->rest(reel, win_spins_results);
+    if (!result) return;
+    m_.accounts->award(result->value);
+    b.v.winspinsum += static_cast<int>(result->value);
     m_.led(format_fixed(static_cast<float>(b.v.winspinsum)));
     const int lives = s.lives_left;
     --s.lives_left;

@@ -26,22 +26,15 @@ void WinStreak::start_tick() {
 }
 
 void WinStreak::draw() {
-    m_.main.start.disable();
-    m_.holds->clear(); // a held reel would not turn
-    m_.main.v.featurepick = draw_pick(m_.random, win_streak_bands, m_.state.payout_percent);
-    m_.feature_spin->start();
+    m_.feature_spin->spin_drawn(win_streak_bands);
 }
 
 void WinStreak::reel_stop(int reel) {
-    const SpinResult& result = result_of(win_streak_results, m_.main.v.featurepick);
-    m_.feature_spin->show(reel, result);
-    if (reel < 3) {
-        m_.feature_spin->next_stage(reel);
-        return;
-    }
-    m_.accounts->award(result.value);
+    const SpinResult* result = m_.feature_spin->rest(reel, win_streak_results);
+    if (!result) return;
+    m_.accounts->award(result->value);
     // The repeat chance at the end of the payment reads the streak's total.
-    m_.state.winstreak_total += result.value;
+    m_.state.winstreak_total += result->value;
     m_.play->pay_win();
 }
 
