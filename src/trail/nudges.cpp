@@ -200,6 +200,8 @@ void Nudges::end_of_play_chance() {
     b.start.disable();
     m_.holds->clear();
     b.trailheld.set_visible(false);
+    // The chance and its selectors count on tickcount, which the sweep may still be using.
+    m_.number_trail->finish_sweep();
     const float p = m_.state.payout_percent;
     if (const auto kind = nudge_kind(p)) v.tickcount = resolve(m_, *kind);
     switch (v.tickcount) {

@@ -228,6 +228,12 @@ void NumberTrail::stop_flash() {
     light_up_to(m_.main.v.trailpos);
 }
 
+void NumberTrail::finish_sweep() {
+    // At most an idle tick and the nine lamps, even from a count left out of range.
+    for (int i = 0; i <= last_sweep_tick + 1 && m_.loop.running(init_trail_timer_); ++i)
+        sweep_tick();
+}
+
 void NumberTrail::sweep_tick() {
     MainBoardVars& v = m_.main.v;
     // A count left outside the sweep by another user of tickcount starts it from the top

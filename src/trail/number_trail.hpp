@@ -15,6 +15,9 @@ class NumberTrail {
 
     // A paid play with the trail not held: the sweep puts the lamps out while the reels spin.
     void start_lamps();
+    // The sweep still running (fast reels stop before it ends) puts out the lamps it has
+    // left at once, so what comes next may take its shared step counter.
+    void finish_sweep();
     // The per-play reset of an unheld trail.
     void reset();
     // A losing spin (or ADD AGAIN, or a number runner's step) adds the reels' trail steps.

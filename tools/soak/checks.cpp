@@ -392,10 +392,9 @@ void Checks::check_transfer() {
         transferring_ = false;
         if (m_.ended()) return; // the program ended mid-transfer: nothing more moves
         ++transfers_;
-        // Four 25p steps, fewer only when the bank has no whole coin left, and never below 0.
-        const bool short_of_coins = pence(m_.state.bank) < 25;
-        if (transfer_steps_ > 4 || (transfer_steps_ < 4 && !short_of_coins) ||
-            transfer_bank_pence_ != -25 * transfer_steps_ ||
+        // At most four 25p steps (fewer when the bank ran short of whole coins on the way; a
+        // win paid in meanwhile may have topped it up again), and never a bank below 0.
+        if (transfer_steps_ > 4 || transfer_bank_pence_ != -25 * transfer_steps_ ||
             transfer_credit_pence_ != 25 * transfer_steps_ || pence(m_.state.bank) < 0)
             throw Fault{"transfer-whole",
                         "a transfer made " + std::to_string(transfer_steps_) + " steps and moved " +
