@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/game_over.hpp"
 #include "machine/machine.hpp"
@@ -95,8 +96,7 @@ void ExtraLife::game_over() {
 void ExtraLife::press_start() {
     b_.displayline.set_caption("    *** PRESS START ***");
     b_.el.set_visible(false);
-    for (Element* button : {&b_.startbutton, &b_.featurebutton, &b_.cashbutton, &b_.shotbutton})
-        button->enable();
+    free_the_buttons(b_);
     b_.v.stepcount = 1;
     m_.loop.stop(savedbyextra_);
 }

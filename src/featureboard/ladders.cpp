@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/feature_board.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
@@ -286,10 +287,7 @@ void Ladders::jackpot_repeater() {
     cash_off();
     shots_off();
     squares_off();
-    for (Element* button : {&b_.startbutton, &b_.featurebutton, &b_.cashbutton, &b_.shotbutton}) {
-        button->disable();
-        button->darken();
-    }
+    darken_the_buttons(b_);
     for (Element* button : {&b_.hibutton, &b_.lobutton, &b_.collect, &b_.exchangebutton})
         button->disable();
     m_.state.current_feature = feature_name::jackpot;

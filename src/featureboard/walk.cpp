@@ -1,5 +1,6 @@
 #include "featureboard/walk.hpp"
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/dice.hpp"
 #include "featureboard/exit_sequence.hpp"
 #include "featureboard/extra_life.hpp"
@@ -107,10 +108,7 @@ void Walk::exchange_effect_tick() {
 
 void Walk::start_press() {
     if (!b_.startbutton.enabled()) return;
-    for (Element* button : {&b_.startbutton, &b_.featurebutton, &b_.cashbutton, &b_.shotbutton}) {
-        button->disable();
-        button->darken();
-    }
+    darken_the_buttons(b_);
     b_.qpanel.show("qpaneldark");
     start_roll();
 }
@@ -179,10 +177,17 @@ bool Walk::land() {
     case L::game_over:
         game_over(row);
         return false;
+    // The squares that start a game: its launch holds the buttons until the game offers
+    // what comes next.
     case L::skill_stop:
+        m_.skill_stop->start();
+        return false;
     case L::random_stop:
+        m_.random_stop->start();
+        return false;
     case L::mystery_panel:
-        return launch_square_game(row.landing);
+        m_.mystery_panel->start();
+        return false;
     }
     return true;
 }
@@ -199,14 +204,6 @@ void Walk::game_over(const SquareRow& row) {
     m_.exit->start();
 }
 
-bool Walk::launch_square_game(Landing game) {
-    // The game takes the board over; its launch holds the buttons.
-    if (game == L::skill_stop) m_.skill_stop->start();
-    if (game == L::random_stop) m_.random_stop->start();
-    if (game == L::mystery_panel) m_.mystery_panel->start();
-    return false;
-}
-
 void Walk::offer_buttons() {
     // The mystery panel's shock keeps them until its fate is told.
     if (m_.state.current_feature == feature_name::electricshock) return;
@@ -215,8 +212,7 @@ void Walk::offer_buttons() {
         m_.ladders->buttons_owed = true;
         return;
     }
-    for (Element* button : {&b_.startbutton, &b_.featurebutton, &b_.cashbutton, &b_.shotbutton})
-        button->enable();
+    free_the_buttons(b_);
 }
 
 void Walk::start_boost() {

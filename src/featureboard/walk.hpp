@@ -66,8 +66,6 @@ class Walk {
     void move_tick();
     void boost_tick();
     void game_over(const SquareRow& row);
-    // Skill stop, random stop and the mystery panel take their squares over.
-    bool launch_square_game(Landing game);
 
     Machine& m_;
     FeatureBoard& b_;

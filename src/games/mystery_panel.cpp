@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/extra_life.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/game_over.hpp"
 #include "featureboard/thin_ice_flasher.hpp"
 #include "featureboard/walk.hpp"
-#include "games/board_buttons.hpp"
 #include "games/pick_a_prize.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"

@@ -1,8 +1,8 @@
 #include "games/random_stop.hpp"
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/ladders.hpp"
-#include "games/board_buttons.hpp"
 #include "games/square_stop.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/feature_board.hpp"
-#include "games/board_buttons.hpp"
 #include "games/square_stop.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"

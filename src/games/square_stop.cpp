@@ -1,8 +1,8 @@
 #include "games/square_stop.hpp"
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/walk.hpp"
-#include "games/board_buttons.hpp"
 #include "machine/machine.hpp"
 
 namespace lodestone {

@@ -107,7 +107,7 @@ void Bonus::enter() {
     m_.play_sound("bonus.wav");
     m_.number_trail->stop_flash();
     b.trailheld.set_visible(false);
-    // A nudge's run that reached BONUS ends the nudge phase: the bonus takes over.
+    // A nudge's run that reached BONUS ends the nudge phase: the bonus begins.
     m_.loop.stop(nudgetimer_);
     for (int r = 1; r <= 3; ++r)
         b.holdbutton[r]->darken();

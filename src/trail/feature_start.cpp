@@ -20,7 +20,7 @@ constexpr int full_trail = 9;          // the trail on FEATURE START
 constexpr float jackpot = 15.0f;       // the win that the fanfare calls a jackpot
 constexpr int win_text_step = 2;       // the win is announced here ...
 constexpr int starting_text_step = 15; // ... the feature board here ...
-constexpr int hand_over_step = 28;     // ... and the board takes over here
+constexpr int hand_over_step = 28;     // ... and the board opens here
 constexpr int last_phase = 4;
 
 // The button chase, by the fanfare's step modulo 4: the buttons lit, and the stop button
@@ -140,8 +140,7 @@ void FeatureStart::hand_over() {
     // The flash may have left the logo on its other picture: the main board's own comes back.
     MainBoard& b = m_.main;
     b.toplogo.show("title2");
-    // The feature board takes the win over: the gamble, or the board game after a full
-    // trail.
+    // The feature board opens on the win: the gamble, or the board game after a full trail.
     m_.feature_opening->open();
 }
 

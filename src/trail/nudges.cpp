@@ -114,7 +114,7 @@ const std::array<const char*, 11> busy_timers{{
     "trailstopper",  // the stopper game
     "numberrun",     // the number runner
 }};
-// The bonus's own timers: when one runs, the bonus has taken over from the nudge phase.
+// The bonus's own timers: when one runs, the bonus has begun and the nudge phase ends.
 const std::array<const char*, 2> bonus_timers{{
     "start_bonus", // the B O N U S flash
     "bonus_timer", // the bonus selector

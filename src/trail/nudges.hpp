@@ -60,11 +60,11 @@ class Nudges {
     void skill_press();
     // The hidden button that gives one nudge.
     void command1_click();
-    // The bonus takes over from the nudge phase: the phase ends quietly, the holds get their
+    // The bonus begins during the nudge phase: the phase ends quietly, the holds get their
     // hold pictures back.
     void end_for_bonus();
-    // The fanfare takes the play over: a batch being counted and a selector still running
-    // end with nothing in hand, so neither outlives the feature.
+    // The fanfare has begun: a batch being counted and a selector still running end with
+    // nothing in hand, so neither outlives the feature.
     void end_for_feature();
 
     // A new game: the count, the phase and the selectors end with nothing in hand.

@@ -1,5 +1,5 @@
-// The feature board's four play buttons (start and the three ladders) as the games take
-// them away and give them back.
+// The feature board's four play buttons (start and the three ladders) as the board and its
+// games take them away and give them back.
 #pragma once
 
 namespace lodestone {

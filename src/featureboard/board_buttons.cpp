@@ -1,4 +1,4 @@
-#include "games/board_buttons.hpp"
+#include "featureboard/board_buttons.hpp"
 
 #include "featureboard/feature_board.hpp"
 
