@@ -229,6 +229,10 @@ void PlayCycle::per_play_reset() {
 }
 
 void PlayCycle::all_reels_stopped() {
+    // With reels held the spin can end before the start-of-play sweep has put every lamp
+    // out: it finishes now, before the trail moves on, or it would put out the lamps the
+    // run lights and a held trail's own lamp.
+    m_.number_trail->finish_sweep();
     if (m_.main.v.respin) {
         // A RESPIN: no stake, but read and counted as a play, and a losing stop moves the
         // trail on from BONUS.
