@@ -28,7 +28,7 @@
 namespace lodestone::app {
 namespace {
 
-constexpr int poll_ms = 20;  // how often a waiting step looks again
+constexpr int poll_ms = 20;   // how often a waiting step looks again
 constexpr int frame_ms = 250; // how often the boards are saved
 constexpr int offer_ms = 400; // a player's pace in play-out
 
@@ -39,7 +39,7 @@ constexpr int offer_ms = 400; // a player's pace in play-out
 //   wait MS             let the game run
 //   until NAME VALUE MS wait until a value reads VALUE; more than MS is a failure
 //   play-out MS         play on as a player would, pressing what is offered (the cash
-//                       ladder, the stop buttons, a nudge) until the feature board has
+//                       ladder, collect, the stop buttons, a nudge) until the feature board has
 //                       closed and start is offered again; more than MS is a failure
 //   use FIXTURE         the steps of a fixture below, in place
 using Steps = std::vector<const char*>;
@@ -148,33 +148,49 @@ const std::vector<Game> games{
         "press feature.startbutton", "until current_feature randomstop 4000",
         "until feature.currentsquare 12 20000", "press feature.stopfeature",
         "play-out 30000"}},
-    // The mystery panel from square 11, each fate taken as it shows. TAKE PRIZE is pick a
-    // prize, its ladder flasher stopped by the play-out.
+    // The mystery panel from square 11, each fate taken as it shows (the panel's count
+    // reads as a fate only once the stop is offered). TAKE PRIZE is pick a prize, its
+    // ladder flasher stopped by the play-out.
     {"mystery-game-over", {"use full-trail", "set feature.currentsquare 10", "draw 0",
         "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.mysteryresult 1 20000", "press feature.stopfeature", "play-out 30000"}},
+        "until feature.stopfeature.enabled true 8000",
+        "until feature.mysteryresult 1 20000", "press feature.stopfeature",
+        "until feature.qpanel.picture qpanel1 500", "play-out 30000"}},
     {"mystery-lose", {"use full-trail", "set feature.currentsquare 10", "draw 0",
         "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.mysteryresult 2 20000", "press feature.stopfeature", "play-out 30000"}},
+        "until feature.stopfeature.enabled true 8000",
+        "until feature.mysteryresult 2 20000", "press feature.stopfeature",
+        "until feature.qpanel.picture qpanel2 500", "play-out 30000"}},
     {"mystery-continue", {"use full-trail", "set feature.currentsquare 10", "draw 0",
         "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.mysteryresult 3 20000", "press feature.stopfeature", "play-out 30000"}},
+        "until feature.stopfeature.enabled true 8000",
+        "until feature.mysteryresult 3 20000", "press feature.stopfeature",
+        "until feature.qpanel.picture qpanel3 500", "play-out 30000"}},
     {"mystery-skill-decide", {"use full-trail", "set feature.currentsquare 10", "draw 0",
         "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.mysteryresult 4 20000", "press feature.stopfeature", "play-out 30000"}},
+        "until feature.stopfeature.enabled true 8000",
+        "until feature.mysteryresult 4 20000", "press feature.stopfeature",
+        "until feature.qpanel.picture qpanel4 500", "play-out 30000"}},
     {"mystery-bankrupt", {"use full-trail", "set feature.currentsquare 10", "draw 0",
         "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.mysteryresult 5 20000", "press feature.stopfeature", "play-out 30000"}},
+        "until feature.stopfeature.enabled true 8000",
+        "until feature.mysteryresult 5 20000", "press feature.stopfeature",
+        "until feature.qpanel.picture qpanel5 500", "play-out 30000"}},
     {"mystery-extra-life", {"use full-trail", "set feature.currentsquare 10", "draw 0",
         "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.mysteryresult 6 20000", "press feature.stopfeature", "play-out 30000"}},
+        "until feature.stopfeature.enabled true 8000",
+        "until feature.mysteryresult 6 20000", "press feature.stopfeature",
+        "until feature.qpanel.picture qpanel8 500", "play-out 30000"}},
     {"mystery-take-prize", {"use full-trail", "set feature.cashrung 3",
         "set feature.currentsquare 10", "draw 0", "press feature.startbutton",
-        "until current_feature electricshock 4000", "until feature.mysteryresult 7 20000",
-        "press feature.stopfeature", "play-out 30000"}},
+        "until current_feature electricshock 4000", "until feature.stopfeature.enabled true 8000",
+        "until feature.mysteryresult 7 20000", "press feature.stopfeature",
+        "until feature.qpanel.picture qpanel6 500", "play-out 30000"}},
     {"mystery-boost", {"use full-trail", "set feature.currentsquare 10", "draw 0",
         "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.mysteryresult 8 20000", "press feature.stopfeature", "draw 0",
+        "until feature.stopfeature.enabled true 8000",
+        "until feature.mysteryresult 8 20000", "press feature.stopfeature",
+        "until feature.qpanel.picture qpanel7 500", "draw 0",
         "play-out 30000"}},
     // The bonus selector's prizes, each taken as it shows: the trail games and SPIN A WIN.
     {"bonus-trail-skill", {"use bonus", "until main.bonuspick 1 20000", "press main.stopper",
@@ -238,8 +254,7 @@ struct Tour {
     QTimer poll, film;
     bool failed = false;
 
-    Tour(Machine& m, desktop::LoopDriver& d, SeededRandom& r, QString f,
-         std::vector<const Game*> c)
+    Tour(Machine& m, desktop::LoopDriver& d, SeededRandom& r, QString f, std::vector<const Game*> c)
         : machine(m), driver(d), random(r), folder(std::move(f)), chosen(std::move(c)) {}
 
     void begin() {
@@ -317,8 +332,7 @@ struct Tour {
             in.text = w.at(2);
             try {
                 in.number = std::stod(w.at(2));
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
             std::string error;
             driver.input([&] { error = b->set(in); });
             if (!error.empty()) fail(error);
@@ -350,14 +364,15 @@ struct Tour {
         driver.input([&] { machine.press(*board, *element); });
     }
 
-    // A player's next press: the cash ladder when the board offers it, else a stop button,
-    // else a nudge while nudges are in hand. True once the play is over.
+    // A player's next press: the cash ladder or the gamble's collect when the board offers
+    // them, else a stop button, else a nudge while nudges are in hand. True once the play
+    // is over.
     bool play_out() {
         if (reads("feature.open", "false") && reads("main.start.enabled", "true")) return true;
         if (driver.now() - last_offer < offer_ms) return false;
         last_offer = driver.now();
-        for (const char* offer :
-             {"feature.cashbutton", "feature.stopfeature", "main.stopper", "main.hold1"}) {
+        for (const char* offer : {"feature.cashbutton", "feature.collect", "feature.stopfeature",
+                                  "main.stopper", "main.hold1"}) {
             const std::string name = offer;
             if (name == "main.hold1" && reads("counters(0)", "0")) continue;
             if (name.rfind("feature.", 0) == 0 && reads("feature.open", "false")) continue;
