@@ -57,7 +57,10 @@ const ReachRow own_rows[] = {
     {"ladder",         "feature 7 Super Money",               Sign::starts,      {"feature.moneybelttimer"},               When::feature_is,      Read::none,  0, feature_name::supermoneybelt},
     {"ladder",         "feature 8 Win Streak",                Sign::starts,      {"feature.start_winstreak"}},
     {"ladder",         "feature 9 Lets Spin",                 Sign::starts,      {"feature.start_letsspin"}},
-    {"ladder",         "feature 10 Jackpot",                  Sign::becomes,     {},                                       When::feature_taken_at, Read::none, 10, feature_name::jackpot},
+    // A ladder whose add reaches rung 10 pays the Jackpot at once: no button takes it.
+    {"ladder",         "feature 10 Jackpot (reached)",        Sign::becomes,     {},                                       When::ladder_top,      Read::none,  2, feature_name::jackpot},
+    {"ladder",         "cash ladder's Jackpot (reached)",     Sign::becomes,     {},                                       When::ladder_top,      Read::none,  0, feature_name::jackpot},
+    {"ladder",         "shots ladder's Jackpot (reached)",    Sign::becomes,     {},                                       When::ladder_top,      Read::none,  1, feature_name::jackpot},
     {"ladder",         "cash ladder's value",                 Sign::cash_taken},
     {"ladder",         "shots ladder (the shots game)",       Sign::starts,      {"feature.start_shots"}},
     // The games as they begin, whoever started them.
@@ -273,13 +276,8 @@ void Reach::read(Seen& s) const {
     s.feature_open = feature.surface.open();
     s.hilo = state.board_mode == board_mode::hilo;
     s.board_game = state.board_mode == board_mode::feature;
-    const auto offered = [](const Element& e) { return e.enabled() && e.visible(); };
-    s.cash_offered = s.feature_open && offered(feature.cashbutton);
-    const bool picking_features =
-        s.running[pickaladder_] && offered(feature.stopfeature) && s.ladder_shown == 1;
-    s.feature_offered = s.feature_open && (offered(feature.featurebutton) || picking_features)
-                            ? feature.v.featurerung
-                            : 0;
+    s.cash_offered = s.feature_open && feature.cashbutton.enabled() && feature.cashbutton.visible();
+    s.rungs = {feature.v.cashrung, feature.v.shotrung, feature.v.featurerung};
     s.feature = state.current_feature;
 }
 
@@ -381,8 +379,8 @@ bool Reach::holds(const ReachRow& row) const {
         return now_.board_game;
     case When::board_was_open:
         return was_.feature_open;
-    case When::feature_taken_at:
-        return was_.feature_offered == row.value;
+    case When::ladder_top:
+        return now_.rungs[static_cast<std::size_t>(row.value)] == top_rung;
     }
     return false;
 }

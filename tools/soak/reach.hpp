@@ -38,15 +38,16 @@ enum class Sign {
 // A further condition on the sign.
 enum class When {
     always,
-    feature_is,       // current_feature is `text` after the event
-    fresh,            // no feature spin stage nor repeat chance ran before: a game begins
-                      // (not its next spin or life)
-    fresh_lives,      // fresh, with `value` lives after the event
-    no_selector,      // no nudge selector and no bonus selector ran before the event
-    hilo,             // board_mode is "hilo" after the event
-    board_game,       // board_mode is "feature" after the event
-    board_was_open,   // the feature board was open before the event
-    feature_taken_at, // the feature ladder was on offer on rung `value` before the event
+    feature_is,     // current_feature is `text` after the event
+    fresh,          // no feature spin stage nor repeat chance ran before: a game begins
+                    // (not its next spin or life)
+    fresh_lives,    // fresh, with `value` lives after the event
+    no_selector,    // no nudge selector and no bonus selector ran before the event
+    hilo,           // board_mode is "hilo" after the event
+    board_game,     // board_mode is "feature" after the event
+    board_was_open, // the feature board was open before the event
+    ladder_top,     // ladder `value` (0 cash, 1 shots, 2 features) stands on its top rung
+                    // after the event
 };
 
 // What a `stops` row reads, as it was before the event.
@@ -120,9 +121,9 @@ class Reach {
         int bonus_prize = 0, square = 0, fate = 0, ladder_shown = 0, in_hand = 0, lives = 0;
         bool thin_ice_yes = false, repeat_yes = false;
         bool feature_open = false, hilo = false, board_game = false;
-        bool cash_offered = false; // the cash ladder's button can be pressed
-        int feature_offered = 0;   // the feature ladder's rung that can be taken, or 0
-        std::string feature;       // current_feature
+        bool cash_offered = false;  // the cash ladder's button can be pressed
+        std::array<int, 3> rungs{}; // cash, shots and feature ladders
+        std::string feature;        // current_feature
     };
 
     std::size_t watch(const char* board_timer);
