@@ -270,6 +270,7 @@ void Reach::read(Seen& s) const {
     s.fate = feature.v.mysteryresult;
     s.ladder_shown = ladder_shown(feature.v.ladderpick);
     s.in_hand = state.counters[0];
+    s.reels = state.reel_position;
     s.lives = state.lives_left;
     s.thin_ice_yes = feature.v.thinice_answer == word::yes;
     s.repeat_yes = main.v.repeatanswer == word::yes;
@@ -347,7 +348,8 @@ bool Reach::sign_shows(std::size_t i, bool timers_moved) const {
     case Sign::becomes:
         return now_.feature == row.text && was_.feature != row.text;
     case Sign::nudge_step:
-        return now_.in_hand == was_.in_hand - 1 && !any_ran(selectors_);
+        // (The fanfare drops the nudges left in hand: no reel moves then.)
+        return now_.in_hand == was_.in_hand - 1 && now_.reels != was_.reels && !any_ran(selectors_);
     case Sign::cash_taken: {
         if (!awarded_) return false;
         const bool by_button = was_.cash_offered && !now_.cash_offered;

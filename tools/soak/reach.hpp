@@ -30,7 +30,7 @@ enum class Sign {
                 // what `read` showed before the event is `value`
     opens,      // the feature board opens
     becomes,    // current_feature becomes `text`
-    nudge_step, // the nudges in hand fall by one, no nudge selector running
+    nudge_step, // the nudges in hand fall by one as a reel steps, no selector running
     cash_taken, // the cash ladder's value awarded: its button taken, or pick a prize on CASH
     launch,     // the soak's own launch short cut of kind `value` (counted by the soak)
 };
@@ -119,6 +119,7 @@ class Reach {
         std::vector<char> running; // by watched timer
         std::vector<char> open;    // the board of each watched timer
         int bonus_prize = 0, square = 0, fate = 0, ladder_shown = 0, in_hand = 0, lives = 0;
+        std::array<int, 4> reels{}; // reel_position (1..3)
         bool thin_ice_yes = false, repeat_yes = false;
         bool feature_open = false, hilo = false, board_game = false;
         bool cash_offered = false;  // the cash ladder's button can be pressed
