@@ -107,5 +107,8 @@ Machine& Game::machine() {
 desktop::LoopDriver& Game::driver() {
     return parts_->driver;
 }
+SeededRandom& Game::random() {
+    return parts_->random;
+}
 
 } // namespace lodestone::app

@@ -11,6 +11,7 @@
 
 namespace lodestone {
 class Machine;
+class SeededRandom;
 namespace desktop {
 class DesktopPlatform;
 class LoopDriver;
@@ -38,6 +39,8 @@ class Game {
     desktop::DesktopPlatform& platform();
     Machine& machine();
     desktop::LoopDriver& driver();
+    // The machine's random source: the smoke program's game tour queues a throw or a fate.
+    SeededRandom& random();
 
   private:
     struct Parts;

@@ -74,6 +74,10 @@ std::vector<LedStep> unroll(const std::vector<Row>& rows, const std::string& lea
 void led_step_tick(EventLoop& loop, const LedStage& stage, const LedAnimation& animation,
                    const std::function<std::string()>& money_line) {
     const int s = stage.step;
+    // 0 is the idle first tick of a counter never used; a counter past the last step or
+    // below 0 (left there by another user of it) would count on for good: the animation
+    // ends as at its last step, leaving the LED line as it stands.
+    const bool outside = s < 0 || s > animation.last_step();
     if (s >= 1 && s <= animation.last_step()) {
         const LedStep& step = animation.steps[s];
         if (step.does == LedStep::Does::text)
@@ -83,7 +87,7 @@ void led_step_tick(EventLoop& loop, const LedStage& stage, const LedAnimation& a
         if (step.interval_ms > 0) loop.set_interval(stage.timer, step.interval_ms);
     }
     stage.step = s + 1;
-    if (s == animation.last_step()) {
+    if (s == animation.last_step() || outside) {
         loop.set_interval(stage.timer, animation.start_interval_ms);
         loop.stop(stage.timer);
         stage.step = animation.end_step;

@@ -75,9 +75,10 @@ struct LedStage {
     TimerId timer;
 };
 
-// One tick: shows step `stage.step` (a value outside the table shows nothing) and adds 1;
-// the last step also sets the interval back, stops the timer and leaves the counter at the
-// animation's end value. `money_line` gives the text of a money-line step.
+// One tick: shows step `stage.step` and adds 1; the last step also sets the interval back,
+// stops the timer and leaves the counter at the animation's end value. A counter of 0 only
+// counts on (an idle first tick); one below 0 or past the last step shows nothing and ends
+// the animation as its last step does. `money_line` gives the text of a money-line step.
 void led_step_tick(EventLoop& loop, const LedStage& stage, const LedAnimation& animation,
                    const std::function<std::string()>& money_line);
 

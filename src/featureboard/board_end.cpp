@@ -1,7 +1,9 @@
 #include "featureboard/board_end.hpp"
 
 #include "featureboard/exit_sequence.hpp"
+#include "featureboard/feature_board.hpp"
 #include "featureboard/feature_opening.hpp"
+#include "featureboard/jackpot_chase.hpp"
 #include "machine/machine.hpp"
 
 namespace lodestone {
@@ -12,6 +14,15 @@ void start_board_exit(Machine& m) {
 
 void close_feature_board(Machine& m) {
     m.feature_opening->close();
+}
+
+bool jackpot_has_the_board(Machine& m, std::initializer_list<TimerId> own_timers) {
+    if (!m.jackpot_chase->running()) return false;
+    for (const TimerId t : own_timers)
+        m.loop.stop(t);
+    m.feature.stopfeature.disable();
+    m.feature.collect.disable();
+    return true;
 }
 
 } // namespace lodestone

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/money.hpp"
+#include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_opening.hpp"
 #include "machine/accounts.hpp"
@@ -62,6 +63,9 @@ bool ExitSequence::running() const {
 }
 
 void ExitSequence::exit_tick() {
+    // A ladder's add that reaches the Jackpot while the prize is being shown or topped up:
+    // the chase pays the 15.00 and closes the board, and the exit ends where it stands.
+    if (jackpot_has_the_board(m_, {exittimer_, bonus_win_})) return;
     FeatureBoard& b = m_.feature;
     MachineState& s = m_.state;
     b.collect.disable();
@@ -97,6 +101,7 @@ void ExitSequence::exit_tick() {
 }
 
 void ExitSequence::bonus_tick() {
+    if (jackpot_has_the_board(m_, {exittimer_, bonus_win_})) return;
     FeatureBoard& b = m_.feature;
     MachineState& s = m_.state;
     int& step = b.v.exitstep;

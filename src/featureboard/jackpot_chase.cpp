@@ -59,6 +59,10 @@ void JackpotChase::start() {
     m_.loop.start(flashing_lights_);
 }
 
+bool JackpotChase::running() const {
+    return m_.loop.running(flashing_lights_);
+}
+
 void JackpotChase::tick() {
     FeatureBoardVars& v = b_.v;
     if (v.chasestep >= 1 && v.chasestep <= groups) chase(v.chasestep);

@@ -15,6 +15,8 @@ class JackpotChase {
 
     // Stops the button flasher and starts the chase. A chase already running goes on.
     void start();
+    // Whether a chase runs: from the jackpot until the board closes.
+    bool running() const;
 
     // The chase's length in ticks of `flashing_lights`.
     static constexpr int ticks = 95;

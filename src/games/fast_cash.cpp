@@ -79,12 +79,8 @@ void FastCash::begin() {
 }
 
 void FastCash::tick() {
-    // A jackpot from the shots ladder's add has the board: the lamp stops.
-    if (m_.state.current_feature == feature_name::jackpot) {
-        m_.loop.stop(fastcash_);
-        b_.stopfeature.disable();
-        return;
-    }
+    // A jackpot from a ladder's add has the board: the lamp stops.
+    if (jackpot_has_the_board(m_, {fastcash_})) return;
     int& k = b_.v.stepcount;
     // The lamp only ever stands on rungs 1..10.
     k = std::clamp(k, bottom_rung, top_rung);

@@ -100,13 +100,11 @@ void MoneyBelt::start(bool super) {
 }
 
 void MoneyBelt::tick() {
-    // The shots ladder's add can still reach the Jackpot while the belt runs: the jackpot
-    // then has the board, and the belt ends where it stands.
-    if (m_.state.current_feature == feature_name::jackpot) {
+    // A ladder's add can still reach the Jackpot while the belt runs: the jackpot then has
+    // the board, and the belt ends where it stands.
+    if (jackpot_has_the_board(m_, {moneybelttimer_})) {
         b_.v.beltstate = introduction_state;
         b_.v.beltstep = 0;
-        m_.loop.stop(moneybelttimer_);
-        b_.stopfeature.disable();
         return;
     }
     switch (b_.v.beltstate) {

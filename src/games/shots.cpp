@@ -9,7 +9,6 @@
 #include "featureboard/feature_board.hpp"
 #include "featureboard/ladders.hpp"
 #include "machine/accounts.hpp"
-#include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 
 namespace lodestone {
@@ -73,19 +72,10 @@ void Shots::start() {
     m_.loop.start(start_shots_);
 }
 
-bool Shots::jackpot_under_way() {
-    // The shots ladder's add can still reach the Jackpot after the shots were taken: the
-    // jackpot then has the board, and no shot is fired.
-    if (m_.state.current_feature != feature_name::jackpot) return false;
-    m_.loop.stop(start_shots_);
-    m_.loop.stop(shots_timer_);
-    b_.stopfeature.disable();
-    b_.collect.disable();
-    return true;
-}
-
 void Shots::introduction_tick() {
-    if (jackpot_under_way()) return;
+    // A ladder's add can still reach the Jackpot after the shots were taken: the jackpot
+    // then has the board, and no shot is fired.
+    if (jackpot_has_the_board(m_, {start_shots_, shots_timer_})) return;
     FeatureBoardVars& v = b_.v;
     // The count goes on from where the board's last use left it; past the last step the
     // game begins at once.
@@ -122,7 +112,7 @@ void Shots::introduction_tick() {
 }
 
 void Shots::flash_tick() {
-    if (jackpot_under_way()) return;
+    if (jackpot_has_the_board(m_, {start_shots_, shots_timer_})) return;
     FeatureBoardVars& v = b_.v;
     // Phase 1 lights the odd rungs, phase 2 the even ones; a refused rung is left alone.
     if (v.shotsphase == 1 || v.shotsphase == 2) {

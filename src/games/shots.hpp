@@ -23,7 +23,6 @@ class Shots {
     static constexpr int most_draws = 100;
 
   private:
-    bool jackpot_under_way();
     void introduction_tick();
     void flash_tick();
     void fire();

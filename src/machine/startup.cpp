@@ -107,7 +107,11 @@ void Startup::new_game() {
     if (m_.feature_start->running()) m_.feature_start->abandon();
     if (m_.feature.surface.open()) m_.feature_opening->close();
     // A game on the main board ends too: left running it would hold start back for good.
-    if (m_.play->end_held_games()) b.stopper.disable();
+    // Reels it left turning come to rest on their stops.
+    if (m_.play->end_held_games()) {
+        b.stopper.disable();
+        m_.reels->come_to_rest();
+    }
     m_.nudges->abandon();
     // A trail game cut short starts from its beginning next time.
     b.v.climbstage = 1;

@@ -32,6 +32,10 @@ class Reels {
     // Shows stop p on the reel, with its symbol and trail steps.
     void show_stop(int reel, int p);
 
+    // Every reel still on a blur picture comes to rest on its stored stop, shown with its
+    // symbol (the end of any spin; also a game on the reels cut short).
+    void come_to_rest();
+
     bool held(int reel) const;
     // The spin timer of reel 1..3 (reelspin1..3).
     TimerId spin_timer(int reel) const { return reelspin_[reel]; }
@@ -39,8 +43,6 @@ class Reels {
   private:
     void draw_stop(int reel);
     void finish_spin(int reel);
-    // Every reel still on a blur picture comes to rest on its stop.
-    void come_to_rest();
     // The last reel has stopped: the play, or the free spin, reads the line.
     void all_stopped();
     void free_spin_stopped();

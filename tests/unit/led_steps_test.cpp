@@ -55,15 +55,34 @@ TEST(LedSteps, AnAnimationPlaysOnAnyBoardWithItsOwnCounterAndTimer) {
     EXPECT_EQ(s.counter, 7);
 }
 
-TEST(LedSteps, ACounterOutsideTheTableShowsNothingAndMovesOn) {
-    for (const int outside : {0, 5, -3}) {
+// A counter left past the last step or below 0 by another user of it shows nothing and
+// ends the animation as its last step does: the timer stops (it would run for good) with
+// its first interval and the counter at the end value.
+TEST(LedSteps, ACounterOutsideTheTableShowsNothingAndEndsTheAnimation) {
+    for (const int outside : {5, 6, 1000, -1, -3}) {
         Stage s;
         s.board.element("ledline").set_caption("kept");
         s.counter = outside;
+        s.loop.start(s.timer);
+        s.loop.set_interval(s.timer, 100);
         led_step_tick(s.loop, s.stage, short_animation, [] { return std::string("money"); });
         EXPECT_EQ(s.board.element("ledline").caption(), "kept") << outside;
-        EXPECT_EQ(s.counter, outside + 1);
+        EXPECT_FALSE(s.loop.running(s.timer)) << outside;
+        EXPECT_EQ(s.loop.interval(s.timer), 40) << outside;
+        EXPECT_EQ(s.counter, 7) << outside;
     }
+}
+
+// 0 is a counter never used: its tick is idle and the animation goes on from step 1.
+TEST(LedSteps, ACounterAtZeroGivesOneIdleTick) {
+    Stage s;
+    s.board.element("ledline").set_caption("kept");
+    s.counter = 0;
+    s.loop.start(s.timer);
+    led_step_tick(s.loop, s.stage, short_animation, [] { return std::string("money"); });
+    EXPECT_EQ(s.board.element("ledline").caption(), "kept");
+    EXPECT_TRUE(s.loop.running(s.timer));
+    EXPECT_EQ(s.counter, 1);
 }
 
 TEST(LedSteps, ATableWithAGapOrAShortRevealIsRefused) {
