@@ -17,6 +17,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -120,6 +121,7 @@ struct Totals {
          probes = 0;
     Millis virtual_ms = 0;
     std::size_t max_enabled = 0;
+    ReachCounts reach = empty_counts();
 
     void add(const SeedFigures& f) {
         ++seeds;
@@ -132,28 +134,31 @@ struct Totals {
         probes += f.probes;
         virtual_ms += f.virtual_ms;
         max_enabled = std::max(max_enabled, f.max_enabled_timers);
+        add_counts(reach, f.reach);
     }
 };
 
-// One seed's figures as a line that a parent process reads back.
+// One seed's figures as a line that a parent process reads back: the figures, then the
+// reach counts.
 std::string encode(std::uint64_t seed, const SeedFigures& f) {
     char line[256];
-    std::snprintf(line, sizeof line, "%" PRIu64 " %d %ld %lld %ld %ld %ld %ld %ld %zu\n", seed,
+    std::snprintf(line, sizeof line, "%" PRIu64 " %d %ld %lld %ld %ld %ld %ld %ld %zu ", seed,
                   f.passed ? 1 : 0, f.events, static_cast<long long>(f.virtual_ms), f.starts,
                   f.plays, f.pay_steps, f.transfers, f.probes, f.max_enabled_timers);
-    return line;
+    return line + encode_counts(f.reach) + "\n";
 }
 
 bool decode(const std::string& line, std::uint64_t& seed, SeedFigures& f) {
     int passed = 0;
     long long virtual_ms = 0;
-    if (std::sscanf(line.c_str(), "%" SCNu64 " %d %ld %lld %ld %ld %ld %ld %ld %zu", &seed, &passed,
-                    &f.events, &virtual_ms, &f.starts, &f.plays, &f.pay_steps, &f.transfers,
-                    &f.probes, &f.max_enabled_timers) != 10)
+    int used = 0;
+    if (std::sscanf(line.c_str(), "%" SCNu64 " %d %ld %lld %ld %ld %ld %ld %ld %zu%n", &seed,
+                    &passed, &f.events, &virtual_ms, &f.starts, &f.plays, &f.pay_steps,
+                    &f.transfers, &f.probes, &f.max_enabled_timers, &used) != 10)
         return false;
     f.passed = passed != 0;
     f.virtual_ms = virtual_ms;
-    return true;
+    return decode_counts(std::string_view(line).substr(static_cast<std::size_t>(used)), f.reach);
 }
 
 void print_seed(std::uint64_t seed, const SeedFigures& f) {
@@ -217,9 +222,10 @@ int main(int argc, char** argv) {
             jobs.push_back({pid, fdopen(fds[0], "r")});
         }
         for (Job& job : jobs) {
-            char line[256];
+            char* line = nullptr;
+            std::size_t capacity = 0;
             long reported = 0;
-            while (std::fgets(line, sizeof line, job.from)) {
+            while (getline(&line, &capacity, job.from) > 0) {
                 std::uint64_t seed = 0;
                 SeedFigures f;
                 if (decode(line, seed, f)) {
@@ -227,6 +233,7 @@ int main(int argc, char** argv) {
                     ++reported;
                 }
             }
+            std::free(line);
             std::fclose(job.from);
             int status = 0;
             waitpid(job.pid, &status, 0);
@@ -253,6 +260,7 @@ int main(int argc, char** argv) {
                 static_cast<double>(totals.events) / real_s,
                 static_cast<double>(totals.virtual_ms) / 1000.0 / real_s);
     std::printf("soak: faults found: %ld\n", totals.faults);
+    print_counts(stdout, totals.reach);
     std::printf("%ld passed, %ld failed\n", totals.seeds - totals.faults, totals.faults);
     return totals.faults == 0 ? 0 : 1;
 }

@@ -141,6 +141,7 @@ struct Session {
     SeededRandom random;
     std::unique_ptr<Machine> machine;
     std::unique_ptr<Checks> checks;
+    std::unique_ptr<Reach> reach;
 };
 
 // The stored values of the machine by name, in file order, as text: those of game.dat
@@ -305,6 +306,7 @@ void SoakRun::begin_event(Millis at) {
     if (s.platform.answers.empty())
         s.platform.answers.push_back(uniform() < 0.5 ? Answer::yes : Answer::no);
     if (s.checks) s.checks->before_event(at);
+    if (s.reach) s.reach->before_event();
     ++figures_.events;
 }
 
@@ -316,6 +318,7 @@ void SoakRun::end_event() {
     // The files are written only from the shutdown on.
     if (s.machine->state.closing != 0) note_saves();
     if (s.checks) s.checks->after_event();
+    if (s.reach) s.reach->after_event();
 }
 
 template <class F> void SoakRun::input(const std::string& what, F&& dispatch) {
@@ -389,8 +392,10 @@ void SoakRun::boot() {
 
     s.checks = std::make_unique<Checks>(m(), options_.limits);
     s.checks->baseline();
+    s.reach = std::make_unique<Reach>(m(), figures_.reach);
     m().accounts->set_observer([this](Entry e, bool after) {
         if (session_->checks) session_->checks->on_entry(e, after);
+        if (session_->reach) session_->reach->on_entry(e, after);
     });
     check_saved_state();
 }
@@ -552,6 +557,10 @@ void SoakRun::launch() {
     // repeat chance follows, or a full trail's pound opens the board game, just as the
     // feature board or the trail would hand them over.
     MainBoard& main = m().main;
+    // Counted as reached by the short cut, and so is what follows it until the next play.
+    const auto launched = [&](LaunchKind kind) {
+        if (session_->reach) session_->reach->launch(kind);
+    };
     // Only where a play could start: the feature board opens from a play, and never once
     // Exit has begun (the name entry has taken the hold buttons the reel skill needs).
     if (!main.surface.open() || !main.start.enabled() || !m().play->between_plays() ||
@@ -560,6 +569,7 @@ void SoakRun::launch() {
     switch (pick(9)) {
     case 0:
         input("launch: roll 'em", [&] {
+            launched(LaunchKind::roll_em);
             main.start.disable();
             main.stopper.enable();
             loop().start(main.timer("rollem"));
@@ -567,6 +577,7 @@ void SoakRun::launch() {
         break;
     case 1:
         input("launch: the reel skill", [&] {
+            launched(LaunchKind::reel_skill);
             main.start.disable();
             main.v.startstep = 0;
             loop().start(main.timer("start_reelskill"));
@@ -574,6 +585,7 @@ void SoakRun::launch() {
         break;
     case 2:
         input("launch: lucky sevens", [&] {
+            launched(LaunchKind::lucky_sevens);
             main.start.disable();
             m().state.current_feature = "luckysevens";
             loop().start(main.timer("start_luckysevens"));
@@ -581,6 +593,7 @@ void SoakRun::launch() {
         break;
     case 3:
         input("launch: a win streak", [&] {
+            launched(LaunchKind::win_streak);
             main.start.disable();
             m().state.current_feature = "winstreak";
             loop().start(main.timer("start_winstreak"));
@@ -588,6 +601,7 @@ void SoakRun::launch() {
         break;
     case 4:
         input("launch: pick a win", [&] {
+            launched(LaunchKind::pick_a_win);
             main.start.disable();
             m().state.current_feature = "pickawin";
             m().state.pick_mode = "no";
@@ -600,6 +614,7 @@ void SoakRun::launch() {
             main.start.disable();
             m().state.current_feature = "winspins";
             m().state.lives_left = pick(2) == 0 ? 1 : 3; // SPIN A WIN or Scary Spins
+            launched(m().state.lives_left == 1 ? LaunchKind::spin_a_win : LaunchKind::scary_spins);
             loop().start(main.timer("start_winspins"));
         });
         break;
@@ -607,6 +622,7 @@ void SoakRun::launch() {
     case 7:
         // A full trail's pound: the fanfare opens the board game.
         input("launch: a full trail", [&] {
+            launched(LaunchKind::full_trail);
             main.start.disable();
             main.v.trailpos = 9;
             m().accounts->award(1.0f);
@@ -615,6 +631,7 @@ void SoakRun::launch() {
         break;
     default:
         input("launch: a jackpot", [&] {
+            launched(LaunchKind::jackpot);
             main.start.disable();
             m().state.current_feature = "jackpot";
             m().accounts->award(15.0f);

@@ -9,6 +9,7 @@
 
 #include "checks.hpp"
 #include "flight.hpp"
+#include "reach.hpp"
 #include "watchdog.hpp"
 
 namespace lodestone::soak {
@@ -39,6 +40,7 @@ struct SeedFigures {
     long transfers = 0;
     long probes = 0;
     std::size_t max_enabled_timers = 0;
+    ReachCounts reach = empty_counts(); // what the play reached, by row
 };
 
 // The command line that runs this seed again, event for event.
