@@ -98,8 +98,10 @@ struct Game {
     Steps steps;
 };
 const std::vector<Game> games{
-    // The feature ladder's games, by rung: taken with the ladder's button, the board
-    // closes and the main board's reels play it.
+    // The feature ladder's games, by rung: taken with the ladder's button; the board's own
+    // games are stopped on it, the others are played on the main board's reels. A game
+    // that can reach the Jackpot ends in a play-out, for its repeat chance waits for the
+    // stop button.
     {"lucky-sevens", {"use win-opens-board", "set feature.featurerung 1",
         "set feature.featurebutton.enabled true", "press feature.featurebutton",
         "until feature.open false 15000", "until main.start.enabled true 30000"}},
@@ -107,12 +109,12 @@ const std::vector<Game> games{
         "set feature.featurebutton.enabled true", "press feature.featurebutton",
         "until feature.stopfeature.enabled true 8000", "wait 3000",
         "press feature.stopfeature", "until feature.open false 30000",
-        "until main.start.enabled true 30000"}},
+        "play-out 40000"}},
     {"fast-cash", {"use win-opens-board", "set feature.featurerung 3",
         "set feature.featurebutton.enabled true", "press feature.featurebutton",
         "until feature.stopfeature.enabled true 8000", "wait 2500",
         "press feature.stopfeature", "until feature.open false 30000",
-        "until main.start.enabled true 30000"}},
+        "play-out 40000"}},
     {"reel-skill", {"use win-opens-board", "set feature.featurerung 4",
         "set feature.featurebutton.enabled true", "press feature.featurebutton",
         "until feature.open false 15000", "wait 2600", "press main.hold1", "wait 1500",
@@ -127,7 +129,7 @@ const std::vector<Game> games{
         "set feature.featurebutton.enabled true", "press feature.featurebutton",
         "until feature.stopfeature.enabled true 8000", "wait 3000",
         "press feature.stopfeature", "until feature.open false 30000",
-        "until main.start.enabled true 30000"}},
+        "play-out 40000"}},
     {"win-streak", {"use win-opens-board", "set feature.featurerung 8",
         "set feature.featurebutton.enabled true", "press feature.featurebutton",
         "until feature.open false 15000", "play-out 90000"}},
@@ -208,6 +210,27 @@ const std::vector<Game> games{
 };
 // clang-format on
 
+// The values a failure prints.
+const std::vector<const char*> state_shown{"credits",
+                                           "bank",
+                                           "win_amount",
+                                           "payout_percent",
+                                           "current_feature",
+                                           "board_mode",
+                                           "counters(0)",
+                                           "feature.open",
+                                           "main.start.enabled",
+                                           "main.stopper.enabled",
+                                           "feature.stopfeature.enabled",
+                                           "feature.cashbutton.enabled",
+                                           "main.wintobank.enabled",
+                                           "main.yes_no.enabled",
+                                           "main.repeatpressed",
+                                           "main.repeatphase",
+                                           "main.jackpotrepeats",
+                                           "main.displayline.caption",
+                                           "feature.displayline.caption"};
+
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> w;
@@ -276,6 +299,11 @@ struct Tour {
     void fail(const std::string& why) {
         std::cerr << "game tour: " << chosen[game]->name << ": " << steps[step] << ": " << why
                   << "\n";
+        // Where the machine stood, for the one reading the failure.
+        for (const char* name : state_shown) {
+            if (const auto b = machine.registry.lookup(name))
+                std::cerr << "  " << name << " = " << b->get().str() << "\n";
+        }
         failed = true;
         finish();
     }
