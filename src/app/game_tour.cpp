@@ -41,7 +41,8 @@ constexpr int offer_ms = 400; // a player's pace in play-out
 //   play-out MS         play on as a player would, pressing what is offered (the cash
 //                       ladder, collect, the stop buttons, a nudge) until the feature board has
 //                       closed and start is offered again; more than MS is a failure
-//   use FIXTURE         the steps of a fixture below, in place
+//   use FIXTURE ARGS    the steps of a fixture below, in place, its $1, $2 ... replaced
+//                       by the ARGS
 using Steps = std::vector<const char*>;
 
 // clang-format off
@@ -78,6 +79,34 @@ const std::map<std::string, Steps> fixtures{
         "set main.feature_start.enabled true",
         "until feature.startbutton.enabled true 10000",
     }},
+    // The feature ladder taken on rung $1, its launch run and the board closed or its
+    // own game begun.
+    {"ladder-rung", {
+        "set feature.featurerung $1",
+        "set feature.featurebutton.enabled true",
+        "press feature.featurebutton",
+    }},
+    // A throw of 1 from square 10 onto the mystery panel of square 11, whose fate $1 (with
+    // the picture $2) is taken as it shows: the panel's count reads as a fate only once
+    // the stop is offered.
+    {"mystery-fate", {
+        "use full-trail",
+        "set feature.currentsquare 10",
+        "draw 0",
+        "press feature.startbutton",
+        "until current_feature electricshock 4000",
+        "until feature.stopfeature.enabled true 8000",
+        "until feature.mysteryresult $1 20000",
+        "press feature.stopfeature",
+        "until feature.qpanel.picture $2 500",
+    }},
+    // The bonus selector's prize $1, taken as it shows, and played out.
+    {"bonus-prize", {
+        "use bonus",
+        "until main.bonuspick $1 20000",
+        "press main.stopper",
+        "play-out 60000",
+    }},
     // A lamp run from 3 stops on BONUS and the selector starts.
     {"bonus", {
         "until main.start.enabled true 30000",
@@ -98,43 +127,30 @@ struct Game {
     Steps steps;
 };
 const std::vector<Game> games{
-    // The feature ladder's games, by rung: taken with the ladder's button; the board's own
-    // games are stopped on it, the others are played on the main board's reels. A game
-    // that can reach the Jackpot ends in a play-out, for its repeat chance waits for the
-    // stop button.
-    {"lucky-sevens", {"use win-opens-board", "set feature.featurerung 1",
-        "set feature.featurebutton.enabled true", "press feature.featurebutton",
+    // The feature ladder's games, by rung: the board's own games are stopped on it, the
+    // others are played on the main board's reels. A game that can reach the Jackpot ends
+    // in a play-out, for its repeat chance waits for the stop button.
+    {"lucky-sevens", {"use win-opens-board", "use ladder-rung 1",
         "until feature.open false 15000", "until main.start.enabled true 30000"}},
-    {"money-belt", {"use win-opens-board", "set feature.featurerung 2",
-        "set feature.featurebutton.enabled true", "press feature.featurebutton",
+    {"money-belt", {"use win-opens-board", "use ladder-rung 2",
         "until feature.stopfeature.enabled true 8000", "wait 3000",
-        "press feature.stopfeature", "until feature.open false 30000",
-        "play-out 40000"}},
-    {"fast-cash", {"use win-opens-board", "set feature.featurerung 3",
-        "set feature.featurebutton.enabled true", "press feature.featurebutton",
+        "press feature.stopfeature", "until feature.open false 30000", "play-out 40000"}},
+    {"fast-cash", {"use win-opens-board", "use ladder-rung 3",
         "until feature.stopfeature.enabled true 8000", "wait 2500",
-        "press feature.stopfeature", "until feature.open false 30000",
-        "play-out 40000"}},
-    {"reel-skill", {"use win-opens-board", "set feature.featurerung 4",
-        "set feature.featurebutton.enabled true", "press feature.featurebutton",
+        "press feature.stopfeature", "until feature.open false 30000", "play-out 40000"}},
+    {"reel-skill", {"use win-opens-board", "use ladder-rung 4",
         "until feature.open false 15000", "wait 2600", "press main.hold1", "wait 1500",
         "press main.hold3", "play-out 60000"}},
-    {"pick-a-win", {"use win-opens-board", "set feature.featurerung 5",
-        "set feature.featurebutton.enabled true", "press feature.featurebutton",
+    {"pick-a-win", {"use win-opens-board", "use ladder-rung 5",
         "until feature.open false 15000", "until main.start.enabled true 40000"}},
-    {"scary-spins", {"use win-opens-board", "set feature.featurerung 6",
-        "set feature.featurebutton.enabled true", "press feature.featurebutton",
+    {"scary-spins", {"use win-opens-board", "use ladder-rung 6",
         "until feature.open false 15000", "until main.start.enabled true 40000"}},
-    {"super-money-belt", {"use win-opens-board", "set feature.featurerung 7",
-        "set feature.featurebutton.enabled true", "press feature.featurebutton",
+    {"super-money-belt", {"use win-opens-board", "use ladder-rung 7",
         "until feature.stopfeature.enabled true 8000", "wait 3000",
-        "press feature.stopfeature", "until feature.open false 30000",
-        "play-out 40000"}},
-    {"win-streak", {"use win-opens-board", "set feature.featurerung 8",
-        "set feature.featurebutton.enabled true", "press feature.featurebutton",
+        "press feature.stopfeature", "until feature.open false 30000", "play-out 40000"}},
+    {"win-streak", {"use win-opens-board", "use ladder-rung 8",
         "until feature.open false 15000", "play-out 90000"}},
-    {"lets-spin", {"use win-opens-board", "set feature.featurerung 9",
-        "set feature.featurebutton.enabled true", "press feature.featurebutton",
+    {"lets-spin", {"use win-opens-board", "use ladder-rung 9",
         "until feature.open false 15000", "until main.rollem.enabled true 8000", "wait 2000",
         "press main.stopper", "play-out 60000"}},
     // The shots ladder: three shots, each offer taken on to the next shot.
@@ -150,63 +166,23 @@ const std::vector<Game> games{
         "press feature.startbutton", "until current_feature randomstop 4000",
         "until feature.currentsquare 12 20000", "press feature.stopfeature",
         "play-out 30000"}},
-    // The mystery panel from square 11, each fate taken as it shows (the panel's count
-    // reads as a fate only once the stop is offered). TAKE PRIZE is pick a prize, its
-    // ladder flasher stopped by the play-out.
-    {"mystery-game-over", {"use full-trail", "set feature.currentsquare 10", "draw 0",
-        "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.stopfeature.enabled true 8000",
-        "until feature.mysteryresult 1 20000", "press feature.stopfeature",
-        "until feature.qpanel.picture qpanel1 500", "play-out 30000"}},
-    {"mystery-lose", {"use full-trail", "set feature.currentsquare 10", "draw 0",
-        "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.stopfeature.enabled true 8000",
-        "until feature.mysteryresult 2 20000", "press feature.stopfeature",
-        "until feature.qpanel.picture qpanel2 500", "play-out 30000"}},
-    {"mystery-continue", {"use full-trail", "set feature.currentsquare 10", "draw 0",
-        "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.stopfeature.enabled true 8000",
-        "until feature.mysteryresult 3 20000", "press feature.stopfeature",
-        "until feature.qpanel.picture qpanel3 500", "play-out 30000"}},
-    {"mystery-skill-decide", {"use full-trail", "set feature.currentsquare 10", "draw 0",
-        "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.stopfeature.enabled true 8000",
-        "until feature.mysteryresult 4 20000", "press feature.stopfeature",
-        "until feature.qpanel.picture qpanel4 500", "play-out 30000"}},
-    {"mystery-bankrupt", {"use full-trail", "set feature.currentsquare 10", "draw 0",
-        "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.stopfeature.enabled true 8000",
-        "until feature.mysteryresult 5 20000", "press feature.stopfeature",
-        "until feature.qpanel.picture qpanel5 500", "play-out 30000"}},
-    {"mystery-extra-life", {"use full-trail", "set feature.currentsquare 10", "draw 0",
-        "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.stopfeature.enabled true 8000",
-        "until feature.mysteryresult 6 20000", "press feature.stopfeature",
-        "until feature.qpanel.picture qpanel8 500", "play-out 30000"}},
-    {"mystery-take-prize", {"use full-trail", "set feature.cashrung 3",
-        "set feature.currentsquare 10", "draw 0", "press feature.startbutton",
-        "until current_feature electricshock 4000", "until feature.stopfeature.enabled true 8000",
-        "until feature.mysteryresult 7 20000", "press feature.stopfeature",
-        "until feature.qpanel.picture qpanel6 500", "play-out 30000"}},
-    {"mystery-boost", {"use full-trail", "set feature.currentsquare 10", "draw 0",
-        "press feature.startbutton", "until current_feature electricshock 4000",
-        "until feature.stopfeature.enabled true 8000",
-        "until feature.mysteryresult 8 20000", "press feature.stopfeature",
-        "until feature.qpanel.picture qpanel7 500", "draw 0",
-        "play-out 30000"}},
-    // The bonus selector's prizes, each taken as it shows: the trail games and SPIN A WIN.
-    {"bonus-trail-skill", {"use bonus", "until main.bonuspick 1 20000", "press main.stopper",
-        "play-out 60000"}},
-    {"bonus-selector", {"use bonus", "until main.bonuspick 2 20000", "press main.stopper",
-        "play-out 60000"}},
-    {"bonus-trail-climber", {"use bonus", "until main.bonuspick 3 20000", "press main.stopper",
-        "play-out 60000"}},
-    {"bonus-spin-a-win", {"use bonus", "until main.bonuspick 9 20000", "press main.stopper",
-        "play-out 60000"}},
-    {"bonus-stopper", {"use bonus", "until main.bonuspick 10 20000", "press main.stopper",
-        "play-out 60000"}},
-    {"bonus-number-runner", {"use bonus", "until main.bonuspick 11 20000",
-        "press main.stopper", "play-out 60000"}},
+    // The mystery panel's eight fates. TAKE PRIZE is pick a prize, its ladder flasher
+    // stopped by the play-out; BOOST's free throw is a 1, onto a cash square.
+    {"mystery-game-over",    {"use mystery-fate 1 qpanel1", "play-out 30000"}},
+    {"mystery-lose",         {"use mystery-fate 2 qpanel2", "play-out 30000"}},
+    {"mystery-continue",     {"use mystery-fate 3 qpanel3", "play-out 30000"}},
+    {"mystery-skill-decide", {"use mystery-fate 4 qpanel4", "play-out 30000"}},
+    {"mystery-bankrupt",     {"use mystery-fate 5 qpanel5", "play-out 30000"}},
+    {"mystery-extra-life",   {"use mystery-fate 6 qpanel8", "play-out 30000"}},
+    {"mystery-take-prize",   {"use mystery-fate 7 qpanel6", "play-out 30000"}},
+    {"mystery-boost",        {"use mystery-fate 8 qpanel7", "draw 0", "play-out 30000"}},
+    // The bonus selector's prizes: the trail games and SPIN A WIN.
+    {"bonus-trail-skill",    {"use bonus-prize 1"}},
+    {"bonus-selector",       {"use bonus-prize 2"}},
+    {"bonus-trail-climber",  {"use bonus-prize 3"}},
+    {"bonus-spin-a-win",     {"use bonus-prize 9"}},
+    {"bonus-stopper",        {"use bonus-prize 10"}},
+    {"bonus-number-runner",  {"use bonus-prize 11"}},
 };
 // clang-format on
 
@@ -245,19 +221,27 @@ std::string lower(std::string s) {
     return s;
 }
 
-// A game's steps with its fixtures written out.
-std::vector<std::string> expand(const Steps& steps) {
-    std::vector<std::string> out;
+// A game's steps with its fixtures written out (a fixture may use another).
+void expand(const Steps& steps, const std::vector<std::string>& args,
+            std::vector<std::string>& out) {
     for (const char* step : steps) {
-        const auto w = words(step);
-        if (w.size() == 2 && w[0] == "use") {
-            for (const char* inner : fixtures.at(w[1]))
-                out.emplace_back(inner);
-        } else {
-            out.emplace_back(step);
+        auto w = words(step);
+        for (std::string& word : w) {
+            // $1, $2 ...: the fixture's arguments.
+            if (word.size() == 2 && word[0] == '$' && word[1] >= '1' && word[1] <= '9') {
+                const std::size_t i = static_cast<std::size_t>(word[1] - '1');
+                word = i < args.size() ? args[i] : "";
+            }
         }
+        if (w.size() >= 2 && w[0] == "use") {
+            expand(fixtures.at(w[1]), std::vector<std::string>(w.begin() + 2, w.end()), out);
+            continue;
+        }
+        std::string line;
+        for (const std::string& word : w)
+            line += (line.empty() ? "" : " ") + word;
+        out.push_back(line);
     }
-    return out;
 }
 
 struct Tour {
@@ -289,7 +273,8 @@ struct Tour {
     }
 
     void start_game() {
-        steps = expand(chosen[game]->steps);
+        steps.clear();
+        expand(chosen[game]->steps, {}, steps);
         step = 0;
         step_began = driver.now();
         frame = 0;
