@@ -65,11 +65,12 @@ FeatureSpin::FeatureSpin(Machine& m) : m_(m) {
     }
 }
 
-void FeatureSpin::spin_drawn(std::span<const PayoutBand> bands) {
-    m_.main.start.disable();
+void FeatureSpin::drawn_start_tick(TimerId timer, std::span<const PayoutBand> bands) {
+    if (!wait_over(timer)) return;
     m_.holds->clear();
     m_.main.v.featurepick = draw_pick(m_.random, bands, m_.state.payout_percent);
     start();
+    m_.main.stopper.disable();
 }
 
 const SpinResult* FeatureSpin::rest(int reel, std::span<const SpinResult> results) {

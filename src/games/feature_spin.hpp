@@ -21,9 +21,11 @@ class FeatureSpin {
 
     // A spin begins: the blur starts from its first step on all three reels.
     void start();
-    // A spin on a result drawn from the game's bands by payout_percent: start goes away and
-    // the holds clear (a held reel would not turn), then the spin begins.
-    void spin_drawn(std::span<const PayoutBand> bands);
+    // One tick of the start timer of a game that spins on a drawn result (Lucky Sevens, Win
+    // Streak, the win spins): start goes away while the wait counts on; once it is over the
+    // result is drawn from the game's bands by payout_percent, the holds clear (a held reel
+    // would not turn), the spin begins and the stop button goes away.
+    void drawn_start_tick(TimerId timer, std::span<const PayoutBand> bands);
     // Reel `reel` of a drawn spin comes to rest on its window of the game's result; reels 1
     // and 2 hand on to the next stage. The result once the third reel stands, else none.
     const SpinResult* rest(int reel, std::span<const SpinResult> results);
@@ -32,13 +34,13 @@ class FeatureSpin {
     // Reel `reel` shows its window of the result and takes its line symbol. The stored
     // reel positions stay as the last ordinary play left them.
     void show(int reel, const SpinResult& result);
-    // One tick of a game's start timer: start is taken away, then the wait counts on
-    // startstep. True when the wait is over: the timer is stopped and startstep is 1.
-    bool wait_over(TimerId timer);
 
     void stage_tick(int stage); // spinreel1..3
 
   private:
+    // One tick of a game's start timer: start is taken away, then the wait counts on
+    // startstep. True when the wait is over: the timer is stopped and startstep is 1.
+    bool wait_over(TimerId timer);
     // The stage's reel has stopped: the game in play sets it.
     void reel_stopped(int reel);
     Machine& m_;

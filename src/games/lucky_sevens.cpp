@@ -4,24 +4,14 @@
 #include "games/spin_results.hpp"
 #include "machine/accounts.hpp"
 #include "machine/machine.hpp"
-#include "mainboard/holds.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 
 namespace lodestone {
 
 LuckySevens::LuckySevens(Machine& m) : m_(m), start_(m.main.timer("start_luckysevens")) {
-    m_.loop.set_handler(start_, [this] { start_tick(); });
-}
-
-void LuckySevens::start_tick() {
-    if (!m_.feature_spin->wait_over(start_)) return;
-    draw();
-    m_.main.stopper.disable();
-}
-
-void LuckySevens::draw() {
-    m_.feature_spin->spin_drawn(lucky_sevens_bands);
+    m_.loop.set_handler(start_,
+                        [this] { m_.feature_spin->drawn_start_tick(start_, lucky_sevens_bands); });
 }
 
 void LuckySevens::reel_stop(int reel) {

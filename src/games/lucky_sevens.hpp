@@ -11,12 +11,10 @@ class Machine;
 class LuckySevens {
   public:
     explicit LuckySevens(Machine& m);
-    void start_tick(); // start_luckysevens
     // The spin's reel `reel` comes to rest on the drawn result.
     void reel_stop(int reel);
 
   private:
-    void draw();
     Machine& m_;
     TimerId start_;
 };

@@ -6,30 +6,20 @@
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
-#include "mainboard/holds.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
 
 namespace lodestone {
 
 WinSpins::WinSpins(Machine& m) : m_(m), start_(m.main.timer("start_winspins")) {
-    m_.loop.set_handler(start_, [this] { start_tick(); });
+    m_.loop.set_handler(start_,
+                        [this] { m_.feature_spin->drawn_start_tick(start_, win_spins_bands); });
 }
 
 void WinSpins::start_from_bonus() {
     m_.state.current_feature = feature_name::winspins;
     m_.state.lives_left = 1;
     m_.loop.start(start_);
-}
-
-void WinSpins::start_tick() {
-    if (!m_.feature_spin->wait_over(start_)) return;
-    draw();
-    m_.main.stopper.disable();
-}
-
-void WinSpins::draw() {
-    m_.feature_spin->spin_drawn(win_spins_bands);
 }
 
 void WinSpins::reel_stop(int reel) {

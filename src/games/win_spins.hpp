@@ -13,12 +13,10 @@ class WinSpins {
     explicit WinSpins(Machine& m);
     // The bonus's SPIN A WIN: one win spin on the main board.
     void start_from_bonus();
-    void start_tick(); // start_winspins
     // The spin's reel `reel` comes to rest on the drawn result.
     void reel_stop(int reel);
 
   private:
-    void draw();
     Machine& m_;
     TimerId start_;
 };

@@ -13,12 +13,10 @@ class WinStreak {
     explicit WinStreak(Machine& m);
     // Another spin of the streak, after a won repeat chance.
     void spin_again();
-    void start_tick(); // start_winstreak
     // The spin's reel `reel` comes to rest on the drawn result.
     void reel_stop(int reel);
 
   private:
-    void draw();
     Machine& m_;
     TimerId start_;
 };

@@ -11,6 +11,7 @@
 #include "trail/nudges.hpp"
 #include "trail/reel_skill.hpp"
 #include "trail/trail_skill.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone {
 namespace {
@@ -19,8 +20,6 @@ namespace {
 constexpr float generous_payout = 90.0f;
 // A player with a single play left is never offered holds.
 constexpr float last_play = cash::stake;
-// No holds are offered while the trail stands on BONUS.
-constexpr int bonus_step = 4;
 
 const char* const bad_hold_text = "     *** BAD HOLD ***";
 

@@ -16,6 +16,7 @@
 #include "trail/feature_start.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone {
 namespace {
@@ -27,8 +28,6 @@ constexpr int prizes = 11;
 // way to the next prize in turn.
 constexpr int most_redraws = 64;
 constexpr int trailskill_start_ms = 40;
-constexpr int bonus_step = 4;
-constexpr int feature_step = 9;
 constexpr int full_boost = 5; // the boost that reaches FEATURE START
 
 // The eleven prizes, by bonuspick: the LED text shown, and what the stop button gives.

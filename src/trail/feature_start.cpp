@@ -12,11 +12,11 @@
 #include "mainboard/main_board.hpp"
 #include "trail/nudges.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone {
 namespace {
 
-constexpr int full_trail = 9;          // the trail on FEATURE START
 constexpr float jackpot = 15.0f;       // the win that the fanfare calls a jackpot
 constexpr int win_text_step = 2;       // the win is announced here ...
 constexpr int starting_text_step = 15; // ... the feature board here ...
@@ -72,8 +72,8 @@ void FeatureStart::tick() {
     const int step = v.startstep;
     if (step == win_text_step) {
         m_.play_sound("back.wav");
-        if (v.trailpos != full_trail) m_.led("    YOU HAVE WON " + format_fixed(s.win_amount));
-        if (s.win_amount == cash::feature_win && v.trailpos == full_trail)
+        if (v.trailpos != feature_step) m_.led("    YOU HAVE WON " + format_fixed(s.win_amount));
+        if (s.win_amount == cash::feature_win && v.trailpos == feature_step)
             m_.led("        FULL TRAIL");
         if (s.win_amount == jackpot) m_.led("      J A C K P O T");
     } else if (step == starting_text_step) {
@@ -81,7 +81,7 @@ void FeatureStart::tick() {
         if (s.win_amount == jackpot) m_.led("     R E P E A T E R");
     } else if (step >= hand_over_step) {
         // A counter left above the last step by another user of startstep ends here too.
-        m_.state.board_mode = s.win_amount == cash::feature_win && v.trailpos >= full_trail
+        m_.state.board_mode = s.win_amount == cash::feature_win && v.trailpos >= feature_step
                                   ? board_mode::feature
                                   : board_mode::hilo;
         v.startstep = 0;

@@ -14,16 +14,13 @@
 #include "mainboard/reels.hpp"
 #include "mainboard/strip.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone {
 namespace {
 
 // The end-of-play chance fires on this draw of six.
 constexpr int lucky_draw = 3;
-// Neither the chance nor the free-spin offer comes while the trail stands on BONUS.
-constexpr int bonus_step = 4;
-// The chance is not made with the trail at FEATURE START or beyond.
-constexpr int feature_step = 9;
 // The skill selector starts its count here.
 constexpr int skill_first_lamp = 3;
 // The pseudo selector redraws a repeated lamp at most this often, then takes the next lamp.

@@ -5,12 +5,12 @@
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone {
 namespace {
 
 constexpr int steps = 3;
-constexpr int feature_step = 9;
 constexpr int strip_stops = 16;
 
 } // namespace

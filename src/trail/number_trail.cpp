@@ -11,6 +11,7 @@
 #include "mainboard/play_cycle.hpp"
 #include "trail/bonus.hpp"
 #include "trail/feature_start.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone {
 namespace {
@@ -20,8 +21,6 @@ constexpr Colour lit_text = 0x00FFFF;
 constexpr Colour unlit_back = 0x800080;
 constexpr Colour unlit_text = 0x000000;
 
-constexpr int bonus_step = 4;
-constexpr int feature_step = 9;  // FEATURE START
 constexpr int top_lit_step = 20; // a run up to here still lights FEATURE START
 constexpr int flash_ticks = 10;  // the held-trail flash's dark-and-light ticks
 

@@ -10,12 +10,11 @@
 #include "trail/bonus.hpp"
 #include "trail/feature_start.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone {
 namespace {
 
-constexpr int bonus_step = 4;
-constexpr int feature_step = 9;
 constexpr int last_draw = 10;
 // At this payout percentage or more the selector shows 8 in place of FEATURE START.
 constexpr float mean_payout = 90.0f;

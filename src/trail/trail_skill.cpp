@@ -5,12 +5,11 @@
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone {
 namespace {
 
-constexpr int bonus_step = 4;
-constexpr int feature_step = 9;
 constexpr int cancel_slows_ms = 30;
 // A player hammering cancel slows the lamp to one step a second, no further.
 constexpr int slowest_ms = 1000;

@@ -3,12 +3,11 @@
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "trail/number_trail.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone {
 namespace {
 
-constexpr int bonus_step = 4;
-constexpr int feature_step = 9;
 constexpr int jump_steps = 5; // 5, 6, 7, 8 and FEATURE START
 
 } // namespace
