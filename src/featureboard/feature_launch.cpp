@@ -2,10 +2,13 @@
 
 #include <array>
 
-#include "core/flag_words.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "games/fast_cash.hpp"
+#include "games/lucky_sevens.hpp"
+#include "games/pick_a_win.hpp"
+#include "games/win_spins.hpp"
+#include "games/win_streak.hpp"
 #include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
@@ -95,7 +98,6 @@ void FeatureLaunch::hand_over(const Row& row, TimerId timer) {
         return;
     }
     MainBoard& main = m_.main;
-    MachineState& s = m_.state;
     if (row.hand_over == H::reel_skill || row.hand_over == H::lucky_sevens)
         m_.loop.pause_one_second();
     // The player gave up the ladder's cash for the game, which pays its own win.
@@ -112,34 +114,25 @@ void FeatureLaunch::hand_over(const Row& row, TimerId timer) {
         m_.loop.start(main.timer("rollem"));
         break;
     case H::lucky_sevens:
-        s.current_feature = feature_name::luckysevens;
-        m_.loop.start(main.timer("start_luckysevens"));
+        m_.lucky_sevens->start();
         break;
     case H::win_streak:
-        m_.loop.start(main.timer("start_winstreak"));
-        s.current_feature = feature_name::winstreak;
+        m_.win_streak->start();
         break;
     case H::win_spins:
-        s.lives_left = 3;
-        s.current_feature = feature_name::winspins;
         main.start.disable();
         m_.led("You have collected Winspins");
-        m_.loop.start(main.timer("start_winspins"));
+        m_.win_spins->start(3);
         break;
     case H::pick_a_win:
         // Named at the title too, but a count left past the title hands over without it.
-        s.current_feature = feature_name::pickawin;
-        s.pick_mode = word::no;
-        s.picks_left = 5;
+        m_.pick_a_win->start();
+        main.start.disable();
         break;
     case H::fast_cash: // stays on this board: begun above
         break;
     }
     m_.loop.stop(timer);
-    if (row.hand_over == H::pick_a_win) {
-        m_.loop.start(main.timer("start_pickawin"));
-        main.start.disable();
-    }
     close_feature_board(m_);
 }
 

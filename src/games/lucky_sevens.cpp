@@ -3,6 +3,7 @@
 #include "games/feature_spin.hpp"
 #include "games/spin_results.hpp"
 #include "machine/accounts.hpp"
+#include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
@@ -12,6 +13,11 @@ namespace lodestone {
 LuckySevens::LuckySevens(Machine& m) : m_(m), start_(m.main.timer("start_luckysevens")) {
     m_.loop.set_handler(start_,
                         [this] { m_.feature_spin->drawn_start_tick(start_, lucky_sevens_bands); });
+}
+
+void LuckySevens::start() {
+    m_.state.current_feature = feature_name::luckysevens;
+    m_.loop.start(start_);
 }
 
 void LuckySevens::reel_stop(int reel) {

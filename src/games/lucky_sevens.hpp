@@ -11,6 +11,8 @@ class Machine;
 class LuckySevens {
   public:
     explicit LuckySevens(Machine& m);
+    // The game begins on the main board: its start timer waits, then the spin.
+    void start();
     // The spin's reel `reel` comes to rest on the drawn result.
     void reel_stop(int reel);
 

@@ -24,6 +24,13 @@ PickAWin::PickAWin(Machine& m) : m_(m), start_(m.main.timer("start_pickawin")) {
     m_.loop.set_handler(start_, [this] { start_tick(); });
 }
 
+void PickAWin::start() {
+    m_.state.current_feature = feature_name::pickawin;
+    m_.state.pick_mode = word::no;
+    m_.state.picks_left = 5;
+    m_.loop.start(start_);
+}
+
 bool PickAWin::takes_press() const {
     // Before the first spin there is no win on show to take.
     return m_.state.current_feature == feature_name::pickawin &&

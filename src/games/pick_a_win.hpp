@@ -11,6 +11,9 @@ class Machine;
 class PickAWin {
   public:
     explicit PickAWin(Machine& m);
+    // The game begins on the main board with five picks: its start timer waits, then the
+    // first spin.
+    void start();
     // Whether a stop press takes the win now: the game is in play and has begun a spin.
     bool takes_press() const;
     // The stop button: the win on show is taken at the end of this spin or wait.

@@ -16,9 +16,9 @@ WinSpins::WinSpins(Machine& m) : m_(m), start_(m.main.timer("start_winspins")) {
                         [this] { m_.feature_spin->drawn_start_tick(start_, win_spins_bands); });
 }
 
-void WinSpins::start_from_bonus() {
+void WinSpins::start(int lives) {
+    m_.state.lives_left = lives;
     m_.state.current_feature = feature_name::winspins;
-    m_.state.lives_left = 1;
     m_.loop.start(start_);
 }
 

@@ -11,8 +11,9 @@ class Machine;
 class WinSpins {
   public:
     explicit WinSpins(Machine& m);
-    // The bonus's SPIN A WIN: one win spin on the main board.
-    void start_from_bonus();
+    // The win spins begin on the main board with `lives` spins: three for the feature
+    // ladder's Scary Spins, one for the bonus's SPIN A WIN.
+    void start(int lives);
     // The spin's reel `reel` comes to rest on the drawn result.
     void reel_stop(int reel);
 

@@ -3,6 +3,7 @@
 #include "games/feature_spin.hpp"
 #include "games/spin_results.hpp"
 #include "machine/accounts.hpp"
+#include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
@@ -12,6 +13,11 @@ namespace lodestone {
 WinStreak::WinStreak(Machine& m) : m_(m), start_(m.main.timer("start_winstreak")) {
     m_.loop.set_handler(start_,
                         [this] { m_.feature_spin->drawn_start_tick(start_, win_streak_bands); });
+}
+
+void WinStreak::start() {
+    m_.loop.start(start_);
+    m_.state.current_feature = feature_name::winstreak;
 }
 
 void WinStreak::spin_again() {

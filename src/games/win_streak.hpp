@@ -11,6 +11,8 @@ class Machine;
 class WinStreak {
   public:
     explicit WinStreak(Machine& m);
+    // The streak begins on the main board: its start timer waits, then the first spin.
+    void start();
     // Another spin of the streak, after a won repeat chance.
     void spin_again();
     // The spin's reel `reel` comes to rest on the drawn result.

@@ -273,7 +273,7 @@ void Bonus::add_again() {
 
 void Bonus::spin_a_win() {
     m_.state.counters[0] = 0;
-    m_.win_spins->start_from_bonus();
+    m_.win_spins->start(1);
     m_.main.stopper.disable();
 }
 

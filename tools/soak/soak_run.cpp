@@ -17,7 +17,12 @@
 #include <vector>
 
 #include "core/recording_platform.hpp"
+#include "games/lucky_sevens.hpp"
+#include "games/pick_a_win.hpp"
+#include "games/win_spins.hpp"
+#include "games/win_streak.hpp"
 #include "machine/accounts.hpp"
+#include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 #include "machine/menus.hpp"
 #include "machine/state_files.hpp"
@@ -26,6 +31,7 @@
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
 #include "trail/feature_start.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone::soak {
 namespace {
@@ -587,35 +593,29 @@ void SoakRun::launch() {
         input("launch: lucky sevens", [&] {
             launched(LaunchKind::lucky_sevens);
             main.start.disable();
-            m().state.current_feature = "luckysevens";
-            loop().start(main.timer("start_luckysevens"));
+            m().lucky_sevens->start();
         });
         break;
     case 3:
         input("launch: a win streak", [&] {
             launched(LaunchKind::win_streak);
             main.start.disable();
-            m().state.current_feature = "winstreak";
-            loop().start(main.timer("start_winstreak"));
+            m().win_streak->start();
         });
         break;
     case 4:
         input("launch: pick a win", [&] {
             launched(LaunchKind::pick_a_win);
             main.start.disable();
-            m().state.current_feature = "pickawin";
-            m().state.pick_mode = "no";
-            m().state.picks_left = 5;
-            loop().start(main.timer("start_pickawin"));
+            m().pick_a_win->start();
         });
         break;
     case 5:
         input("launch: the win spins", [&] {
             main.start.disable();
-            m().state.current_feature = "winspins";
-            m().state.lives_left = pick(2) == 0 ? 1 : 3; // SPIN A WIN or Scary Spins
-            launched(m().state.lives_left == 1 ? LaunchKind::spin_a_win : LaunchKind::scary_spins);
-            loop().start(main.timer("start_winspins"));
+            const int lives = pick(2) == 0 ? 1 : 3; // SPIN A WIN or Scary Spins
+            launched(lives == 1 ? LaunchKind::spin_a_win : LaunchKind::scary_spins);
+            m().win_spins->start(lives);
         });
         break;
     case 6:
@@ -624,7 +624,7 @@ void SoakRun::launch() {
         input("launch: a full trail", [&] {
             launched(LaunchKind::full_trail);
             main.start.disable();
-            main.v.trailpos = 9;
+            main.v.trailpos = feature_step;
             m().accounts->award(1.0f);
             m().feature_start->start();
         });
@@ -633,7 +633,7 @@ void SoakRun::launch() {
         input("launch: a jackpot", [&] {
             launched(LaunchKind::jackpot);
             main.start.disable();
-            m().state.current_feature = "jackpot";
+            m().state.current_feature = feature_name::jackpot;
             m().accounts->award(15.0f);
             m().play->pay_win();
         });
