@@ -81,8 +81,7 @@ Bonus::Bonus(Machine& m)
       bonusnumbers_(m.main.timer("bonusnumbers")), trailskill_(m.main.timer("trailskill")),
       selector_(m.main.timer("selector")), trailclimb_(m.main.timer("trailclimb")),
       trailstopper_(m.main.timer("trailstopper")), numberrun_(m.main.timer("numberrun")),
-      numbers2_(m.main.timer("numbers2")), trail_flash_(m.main.timer("trail_flash")),
-      nudgetimer_(m.main.timer("nudgetimer")), start_winspins_(m.main.timer("start_winspins")) {
+      numbers2_(m.main.timer("numbers2")), trail_flash_(m.main.timer("trail_flash")) {
     check_bands(boost_bands);
     check_bands(nudge_bands);
     m_.loop.set_handler(start_bonus_, [this] { flash_tick(); });
@@ -107,11 +106,7 @@ void Bonus::enter() {
     m_.number_trail->stop_flash();
     b.trailheld.set_visible(false);
     // A nudge's run that reached BONUS ends the nudge phase: the bonus begins.
-    m_.loop.stop(nudgetimer_);
-    for (int r = 1; r <= 3; ++r)
-        b.holdbutton[r]->darken();
-    b.nudgenow.darken();
-    b.picture1.show("nudge0");
+    m_.nudges->end_phase();
     m_.loop.start(start_bonus_);
     m_.loop.set_interval(trailskill_, trailskill_start_ms);
 }

@@ -261,7 +261,7 @@ void Nudges::nudgetimer_tick() {
     b.start.disable();
     for (const TimerId t : bonus_) {
         if (m_.loop.running(t)) {
-            end_for_bonus();
+            end_phase();
             return;
         }
     }
@@ -298,12 +298,9 @@ void Nudges::nudgetimer_tick() {
         m_.loop.running(skill_))
         return;
     m_.play_sound("none.wav");
-    m_.loop.stop(nudgetimer_);
+    end_phase();
     m_.show_money_line();
-    b.picture1.show("nudge0");
-    b.nudgenow.show("nudgenowpicdark");
     v.held = {};
-    show_holds("holdpicdark");
     if (m_.state.win_amount == 0 && v.trailpos != bonus_step) after_nudge_offer();
     // Start comes back only where a press would begin a play.
     if (v.credits > 0 && m_.play->between_plays()) b.start.enable();
@@ -311,7 +308,7 @@ void Nudges::nudgetimer_tick() {
         m_.attract->arm();
 }
 
-void Nudges::end_for_bonus() {
+void Nudges::end_phase() {
     MainBoard& b = m_.main;
     m_.loop.stop(nudgetimer_);
     b.picture1.show("nudge0");

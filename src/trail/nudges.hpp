@@ -60,9 +60,9 @@ class Nudges {
     void skill_press();
     // The hidden button that gives one nudge.
     void command1_click();
-    // The bonus begins during the nudge phase: the phase ends quietly, the holds get their
-    // hold pictures back.
-    void end_for_bonus();
+    // The nudge phase ends quietly (the bonus begins, or the phase has run out): the column
+    // and NUDGE NOW go dark, the holds get their hold pictures back.
+    void end_phase();
     // The fanfare has begun: a batch being counted and a selector still running end with
     // nothing in hand, so neither outlives the feature.
     void end_for_feature();
