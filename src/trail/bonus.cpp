@@ -26,7 +26,7 @@ constexpr int flash_end_step = 9; // the flash's last step starts the selector
 constexpr int prizes = 11;
 // The selector's redraws are bounded: a source that kept repeating the last prize gives
 // way to the next prize in turn.
-constexpr int most_redraws = 64;
+constexpr int most_redraws = 63;
 constexpr int trailskill_start_ms = 40;
 constexpr int full_boost = 5; // the boost that reaches FEATURE START
 
@@ -134,9 +134,7 @@ void Bonus::flash_tick() {
 
 void Bonus::selector_tick() {
     MainBoardVars& v = m_.main.v;
-    int pick = m_.draw(prizes);
-    for (int tries = 1; pick == v.lastbonuspick; ++tries)
-        pick = tries < most_redraws ? m_.draw(prizes) : pick % prizes + 1;
+    const int pick = m_.draw_unlike(prizes, v.lastbonuspick, most_redraws);
     v.bonuspick = pick;
     m_.play_sound("pick.wav");
     m_.led(bonus_prize_text(pick));

@@ -418,11 +418,8 @@ void Nudges::pseudo_tick() {
         b.picture1.show("nudge0");
         last = in_hand;
     }
-    in_hand = m_.draw(lamps);
-    for (int i = 0; i < pseudo_redraws && in_hand == last; ++i)
-        in_hand = m_.draw(lamps);
     // A source that keeps repeating the lamp: the next lamp up shows instead.
-    if (in_hand == last) in_hand = in_hand % lamps + 1;
+    in_hand = m_.draw_unlike(lamps, last, pseudo_redraws);
     b.picture1.show(lamp_pictures[in_hand]);
     m_.play_sound("ping.wav");
 }

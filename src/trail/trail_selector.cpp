@@ -41,9 +41,7 @@ void TrailSelector::tick() {
     MainBoardVars& v = m_.main.v;
     v.lastselect = v.trailpos;
     paint_up_to(v.trailpos, false);
-    v.trailpos = m_.draw(feature_step);
-    for (int tries = 0; v.trailpos == v.lastselect; ++tries)
-        v.trailpos = tries < max_redraws ? m_.draw(feature_step) : v.lastselect % feature_step + 1;
+    v.trailpos = m_.draw_unlike(feature_step, v.lastselect, max_redraws);
     // The bar on FEATURE START comes after the repeat test: 8 can then show twice running.
     if (m_.state.payout_percent >= mean_payout && v.trailpos == feature_step) v.trailpos = 8;
     paint_up_to(v.trailpos, true);
