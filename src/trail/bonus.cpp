@@ -6,8 +6,6 @@
 #include "core/money.hpp"
 #include "core/payout_bands.hpp"
 #include "games/win_spins.hpp"
-#include "machine/accounts.hpp"
-#include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/holds.hpp"
 #include "mainboard/main_board.hpp"
@@ -240,8 +238,7 @@ void Bonus::numbers_tick() {
     m_.number_trail->light(last);
     m_.loop.stop(bonusnumbers_);
     if (last == feature_step) {
-        m_.accounts->award(cash::feature_win);
-        m_.feature_start->start();
+        m_.feature_start->start_full_trail();
         return;
     }
     m_.show_money_line();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "machine/accounts.hpp"
-#include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
@@ -53,8 +51,7 @@ void TrailSelector::tick() {
     m_.loop.stop(timer_);
     // The tenth draw stands, read from the lamps as they show.
     if (m_.number_trail->is_lit(feature_step)) {
-        m_.accounts->award(cash::feature_win);
-        m_.feature_start->start();
+        m_.feature_start->start_full_trail();
     } else if (m_.number_trail->is_lit(bonus_step) && !m_.number_trail->is_lit(bonus_step + 1)) {
         m_.bonus->enter();
     } else {
@@ -76,8 +73,7 @@ void TrailSelector::settle() {
     if (v.trailpos == bonus_step) {
         m_.bonus->enter();
     } else if (v.trailpos == feature_step) {
-        m_.accounts->award(cash::feature_win);
-        m_.feature_start->start();
+        m_.feature_start->start_full_trail();
     } else {
         // The play ends here, with no hold chance: the next play clears the trail.
         m_.show_money_line();
