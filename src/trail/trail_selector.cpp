@@ -26,23 +26,15 @@ TrailSelector::TrailSelector(Machine& m) : m_(m), timer_(m.main.timer("selector"
     m_.loop.set_handler(timer_, [this] { tick(); });
 }
 
-void TrailSelector::paint_up_to(int step, bool lit) {
-    for (int i = 1; i <= std::min(step, feature_step); ++i) {
-        if (lit)
-            m_.number_trail->light(i);
-        else
-            m_.number_trail->unlight(i);
-    }
-}
-
 void TrailSelector::tick() {
     MainBoardVars& v = m_.main.v;
     v.lastselect = v.trailpos;
-    paint_up_to(v.trailpos, false);
+    // A position past FEATURE START puts out the whole trail.
+    m_.number_trail->unlight_up_to(std::min(v.trailpos, feature_step));
     v.trailpos = m_.draw_unlike(feature_step, v.lastselect, max_redraws);
     // The bar on FEATURE START comes after the repeat test: 8 can then show twice running.
     if (m_.state.payout_percent >= mean_payout && v.trailpos == feature_step) v.trailpos = 8;
-    paint_up_to(v.trailpos, true);
+    m_.number_trail->light_up_to(v.trailpos);
     m_.play_sound("select.wav");
     if (++v.selectcount < last_draw) return;
     m_.show_money_line();
