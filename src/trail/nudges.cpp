@@ -387,25 +387,23 @@ void Nudges::nudge_step(int reel) {
     m_.number_trail->start_run(v.trailpos);
 }
 
-void Nudges::start_pseudo_selector() {
+void Nudges::start_selector(const char* text, TimerId timer) {
     MainBoard& b = m_.main;
-    m_.led(pseudo_text);
+    m_.led(text);
     b.stopper.enable();
     for (int r = 1; r <= 3; ++r)
         b.holdbutton[r]->disable();
-    m_.loop.start(pseudo_);
+    m_.loop.start(timer);
     b.start.disable();
 }
 
+void Nudges::start_pseudo_selector() {
+    start_selector(pseudo_text, pseudo_);
+}
+
 void Nudges::start_skill_selector() {
-    MainBoard& b = m_.main;
-    m_.led(skill_text);
-    b.v.tickcount = skill_first_lamp;
-    b.stopper.enable();
-    for (int r = 1; r <= 3; ++r)
-        b.holdbutton[r]->disable();
-    m_.loop.start(skill_);
-    b.start.disable();
+    m_.main.v.tickcount = skill_first_lamp;
+    start_selector(skill_text, skill_);
 }
 
 void Nudges::pseudo_tick() {
@@ -435,16 +433,18 @@ void Nudges::skill_tick() {
     m_.play_sound("ping.wav");
 }
 
-void Nudges::pseudo_press() {
+void Nudges::take_selector(TimerId timer) {
     m_.main.stopper.disable();
-    m_.loop.stop(pseudo_);
+    m_.loop.stop(timer);
     m_.loop.start(addnudges_);
 }
 
+void Nudges::pseudo_press() {
+    take_selector(pseudo_);
+}
+
 void Nudges::skill_press() {
-    m_.main.stopper.disable();
-    m_.loop.stop(skill_);
-    m_.loop.start(addnudges_);
+    take_selector(skill_);
 }
 
 } // namespace lodestone

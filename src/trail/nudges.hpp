@@ -83,6 +83,11 @@ class Nudges {
     bool busy_test();
     void after_nudge_offer();
     void show_holds(const char* picture);
+    // A nudge selector starts: its text on the LED line, the stop button in play, the holds
+    // and start out of it.
+    void start_selector(const char* text, TimerId timer);
+    // The stop button takes the count the selector shows: the batch is counted on.
+    void take_selector(TimerId timer);
 
     Machine& m_;
     TimerId addnudges_, nudgetimer_, pseudo_, skill_, dontholdany_, ilikeit_;
