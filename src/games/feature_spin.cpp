@@ -19,7 +19,6 @@ namespace {
 
 constexpr int stop_step = 9;  // the step that brings the stage's reel to rest
 constexpr int speed_step = 4; // the step at which the reel speed decides
-constexpr int wait_ticks = 8; // a start timer's wait ends when startstep reaches this
 
 // clang-format off
 // Which game brings a reel to rest, by current_feature.
@@ -47,13 +46,21 @@ FeatureSpin::FeatureSpin(Machine& m) : m_(m) {
 void FeatureSpin::drawn_start_tick(TimerId timer, std::span<const PayoutBand> bands) {
     if (!wait_over(timer)) return;
     m_.holds->clear();
-    m_.main.v.featurepick = draw_pick(m_.random, bands, m_.state.payout_percent);
+    draw(bands, m_.main.v.featurepick);
     start();
     m_.main.stopper.disable();
 }
 
+void FeatureSpin::draw(std::span<const PayoutBand> bands, int& pick) {
+    pick = draw_pick(m_.random, bands, m_.state.payout_percent);
+}
+
 const SpinResult* FeatureSpin::rest(int reel, std::span<const SpinResult> results) {
-    const SpinResult& result = result_of(results, m_.main.v.featurepick);
+    return rest(reel, results, m_.main.v.featurepick);
+}
+
+const SpinResult* FeatureSpin::rest(int reel, std::span<const SpinResult> results, int pick) {
+    const SpinResult& result = result_of(results, pick);
     show(reel, result);
     if (reel < 3) {
         next_stage(reel);
