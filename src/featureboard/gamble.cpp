@@ -9,7 +9,6 @@
 #include "featureboard/game_over.hpp"
 #include "featureboard/ladders.hpp"
 #include "featureboard/walk.hpp"
-#include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 
@@ -205,8 +204,7 @@ void Gamble::result() {
     game_over_sound(m_);
     b.displayline.set_caption("       *** LOSER ***");
     b.losegamble.set_visible(true);
-    m_.accounts->lose_gamble();
-    m_.exit->start();
+    lose_the_board(m_);
 }
 
 void Gamble::resume() {
