@@ -2,9 +2,15 @@
 // games take them away and give them back.
 #pragma once
 
+#include <initializer_list>
+
 namespace lodestone {
 
+class Element;
 class FeatureBoard;
+
+// Disables each button and shows its dark picture, one button after the other.
+void disable_and_darken(std::initializer_list<Element*> buttons);
 
 // Disables startbutton, featurebutton, cashbutton and shotbutton and shows their dark
 // pictures.

@@ -77,10 +77,7 @@ void Walk::enter_feature() {
     m_.state.board_mode = board_mode::feature;
     b_.startbutton.set_visible(true);
     b_.displayline.set_caption("    * ENTERING FEATURE *");
-    b_.lobutton.disable();
-    b_.hibutton.darken();
-    b_.hibutton.disable();
-    b_.lobutton.darken();
+    disable_and_darken({&b_.lobutton, &b_.hibutton});
     b_.exchangebutton.set_visible(false);
     b_.collect.set_visible(false);
     b_.v.currentsquare = 1;
@@ -216,10 +213,7 @@ void Walk::start_boost() {
 
 void Walk::boost_tick() {
     b_.startbutton.disable();
-    for (Element* button : {&b_.featurebutton, &b_.cashbutton, &b_.shotbutton}) {
-        button->disable();
-        button->darken();
-    }
+    disable_and_darken({&b_.featurebutton, &b_.cashbutton, &b_.shotbutton});
     int& count = b_.v.launchcount;
     // A count past the last (set from outside) throws at once, so the launch always ends.
     if (count >= boost_last_count) {
