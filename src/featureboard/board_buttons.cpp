@@ -20,4 +20,10 @@ void free_the_buttons(FeatureBoard& b) {
         button->enable();
 }
 
+void take_the_buttons(FeatureBoard& b) {
+    for (Element* button : {&b.startbutton, &b.featurebutton, &b.cashbutton, &b.shotbutton,
+                            &b.collect, &b.exchangebutton})
+        button->disable();
+}
+
 } // namespace lodestone

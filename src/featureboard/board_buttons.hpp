@@ -17,5 +17,8 @@ void disable_and_darken(std::initializer_list<Element*> buttons);
 void darken_the_buttons(FeatureBoard& b);
 // Enables the same four; their pictures stay as they are.
 void free_the_buttons(FeatureBoard& b);
+// Disables the same four, collect and the exchange, for a game that offers only its own
+// buttons; their pictures stay as they are.
+void take_the_buttons(FeatureBoard& b);
 
 } // namespace lodestone

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/money.hpp"
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/ladders.hpp"
@@ -67,9 +68,7 @@ bool FastCash::running() const {
 
 void FastCash::begin() {
     m_.state.current_feature = feature_name::fastcash;
-    for (Element* button : {&b_.startbutton, &b_.featurebutton, &b_.cashbutton, &b_.shotbutton,
-                            &b_.collect, &b_.exchangebutton})
-        button->disable();
+    take_the_buttons(b_);
     b_.stopfeature.enable();
     m_.accounts->award(0);
     b_.v.stepcount = 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/money.hpp"
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/ladders.hpp"
@@ -66,9 +67,8 @@ void Shots::start() {
     v.shotstate = no_shot;
     v.shotsphase = 1;
     v.shotrung = std::clamp(v.shotrung, 1, most_shots);
-    for (Element* button : {&b_.stopfeature, &b_.startbutton, &b_.featurebutton, &b_.cashbutton,
-                            &b_.shotbutton, &b_.collect, &b_.exchangebutton})
-        button->disable();
+    b_.stopfeature.disable();
+    take_the_buttons(b_);
     m_.loop.start(start_shots_);
 }
 
