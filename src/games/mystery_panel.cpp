@@ -185,7 +185,6 @@ void MysteryPanel::rescue_or_lose(bool game_over) {
 
 void MysteryPanel::lose_the_feature(const char* led) {
     darken_the_buttons(b_);
-    b_.stopfeature.disable();
     game_over_sound(m_);
     if (led != nullptr) b_.displayline.set_caption(led);
     lose_the_board(m_);
@@ -214,7 +213,6 @@ void MysteryPanel::thin_ice_press() {
     b_.stopfeature.disable();
     m_.loop.pause_one_second();
     if (b_.v.thinice_answer == word::yes) {
-        b_.startbutton.enable();
         m_.state.current_feature = feature_name::nothing;
         m_.play_sound("excelent.wav");
         b_.displayline.set_caption("         GOOD SHOT");
@@ -222,7 +220,6 @@ void MysteryPanel::thin_ice_press() {
         return;
     }
     if (rescued_by_extra_life(m_, true)) return;
-    b_.startbutton.disable();
     lose_the_feature("       * GAME OVER *");
 }
 
