@@ -43,11 +43,11 @@ const std::array<TopUpRow, 5> top_up_rows{{
 constexpr int top_up_last_step = 20; // the prize becomes W + B and the exit goes on
 constexpr int exit_last_step = 15;   // the payment starts and the board closes
 
+} // namespace
+
 std::string won_text(float amount) {
     return "     YOU HAVE WON " + format_fixed(amount);
 }
-
-} // namespace
 
 ExitSequence::ExitSequence(Machine& m)
     : m_(m), exittimer_(m.feature.timer("exittimer")), bonus_win_(m.feature.timer("bonus_win")) {
