@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -19,6 +18,7 @@
 
 #include "core/random.hpp"
 #include "core/registry.hpp"
+#include "core/surface.hpp"
 #include "desktop/board_view.hpp"
 #include "desktop/board_window.hpp"
 #include "desktop/desktop_platform.hpp"
@@ -213,12 +213,6 @@ std::vector<std::string> words(const std::string& line) {
     for (std::string word; in >> word;)
         w.push_back(word);
     return w;
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 // A game's steps with its fixtures written out (a fixture may use another).
