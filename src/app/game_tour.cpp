@@ -187,25 +187,14 @@ const std::vector<Game> games{
 // clang-format on
 
 // The values a failure prints.
-const std::vector<const char*> state_shown{"credits",
-                                           "bank",
-                                           "win_amount",
-                                           "payout_percent",
-                                           "current_feature",
-                                           "board_mode",
-                                           "counters(0)",
-                                           "feature.open",
-                                           "main.start.enabled",
-                                           "main.stopper.enabled",
-                                           "feature.stopfeature.enabled",
-                                           "feature.cashbutton.enabled",
-                                           "main.wintobank.enabled",
-                                           "main.yes_no.enabled",
-                                           "main.repeatpressed",
-                                           "main.repeatphase",
-                                           "main.jackpotrepeats",
-                                           "main.displayline.caption",
-                                           "feature.displayline.caption"};
+// clang-format off
+const std::vector<const char*> state_shown{
+    "credits", "bank", "win_amount", "payout_percent", "current_feature", "board_mode",
+    "counters(0)", "feature.open", "main.start.enabled", "main.stopper.enabled",
+    "feature.stopfeature.enabled", "feature.cashbutton.enabled", "main.wintobank.enabled",
+    "main.yes_no.enabled", "main.repeatpressed", "main.repeatphase", "main.jackpotrepeats",
+    "main.displayline.caption", "feature.displayline.caption"};
+// clang-format on
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
