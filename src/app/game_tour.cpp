@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -19,6 +18,7 @@
 
 #include "core/random.hpp"
 #include "core/registry.hpp"
+#include "core/surface.hpp"
 #include "desktop/board_view.hpp"
 #include "desktop/board_window.hpp"
 #include "desktop/desktop_platform.hpp"
@@ -187,25 +187,14 @@ const std::vector<Game> games{
 // clang-format on
 
 // The values a failure prints.
-const std::vector<const char*> state_shown{"credits",
-                                           "bank",
-                                           "win_amount",
-                                           "payout_percent",
-                                           "current_feature",
-                                           "board_mode",
-                                           "counters(0)",
-                                           "feature.open",
-                                           "main.start.enabled",
-                                           "main.stopper.enabled",
-                                           "feature.stopfeature.enabled",
-                                           "feature.cashbutton.enabled",
-                                           "main.wintobank.enabled",
-                                           "main.yes_no.enabled",
-                                           "main.repeatpressed",
-                                           "main.repeatphase",
-                                           "main.jackpotrepeats",
-                                           "main.displayline.caption",
-                                           "feature.displayline.caption"};
+// clang-format off
+const std::vector<const char*> state_shown{
+    "credits", "bank", "win_amount", "payout_percent", "current_feature", "board_mode",
+    "counters(0)", "feature.open", "main.start.enabled", "main.stopper.enabled",
+    "feature.stopfeature.enabled", "feature.cashbutton.enabled", "main.wintobank.enabled",
+    "main.yes_no.enabled", "main.repeatpressed", "main.repeatphase", "main.jackpotrepeats",
+    "main.displayline.caption", "feature.displayline.caption"};
+// clang-format on
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -213,12 +202,6 @@ std::vector<std::string> words(const std::string& line) {
     for (std::string word; in >> word;)
         w.push_back(word);
     return w;
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 // A game's steps with its fixtures written out (a fixture may use another).

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_keys.hpp"
@@ -36,13 +37,6 @@ constexpr std::array<Awards::FeaturePrize, top_rung> feature_prizes{{
     {10, "Jackpot",       "",                   L::jackpot},
 }};
 // clang-format on
-
-void disable_and_darken(std::initializer_list<Element*> buttons) {
-    for (Element* button : buttons) {
-        button->disable();
-        button->darken();
-    }
-}
 
 } // namespace
 

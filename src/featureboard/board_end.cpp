@@ -4,12 +4,20 @@
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_opening.hpp"
 #include "featureboard/jackpot_chase.hpp"
+#include "featureboard/ladder_table.hpp"
+#include "featureboard/ladders.hpp"
 #include "machine/machine.hpp"
 
 namespace lodestone {
 
 void start_board_exit(Machine& m) {
     m.exit->start();
+}
+
+bool jackpot_if_top(Machine& m) {
+    if (m.state.win_amount != cash_value(top_rung)) return false;
+    m.ladders->jackpot_repeater();
+    return true;
 }
 
 void close_feature_board(Machine& m) {

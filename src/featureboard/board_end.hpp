@@ -14,6 +14,10 @@ class Machine;
 // board.
 void start_board_exit(Machine& m);
 
+// A game's prize is in win_amount: the top rung's 15.00 calls the jackpot (true), and the
+// game ends there; any other prize is the game's to show and pay (false).
+bool jackpot_if_top(Machine& m);
+
 // Closes the feature board. The prize, if any, is already on its way through the main
 // board's `wintobank`; with none the main board's start comes back.
 void close_feature_board(Machine& m);

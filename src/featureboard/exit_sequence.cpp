@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/money.hpp"
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_opening.hpp"
@@ -42,11 +43,11 @@ const std::array<TopUpRow, 5> top_up_rows{{
 constexpr int top_up_last_step = 20; // the prize becomes W + B and the exit goes on
 constexpr int exit_last_step = 15;   // the payment starts and the board closes
 
+} // namespace
+
 std::string won_text(float amount) {
     return "     YOU HAVE WON " + format_fixed(amount);
 }
-
-} // namespace
 
 ExitSequence::ExitSequence(Machine& m)
     : m_(m), exittimer_(m.feature.timer("exittimer")), bonus_win_(m.feature.timer("bonus_win")) {
@@ -69,11 +70,8 @@ void ExitSequence::exit_tick() {
     FeatureBoard& b = m_.feature;
     MachineState& s = m_.state;
     b.collect.disable();
-    for (Element* button : {&b.exchangebutton, &b.stopfeature, &b.startbutton, &b.featurebutton,
-                            &b.cashbutton, &b.shotbutton}) {
-        button->disable();
-        button->darken();
-    }
+    disable_and_darken({&b.exchangebutton, &b.stopfeature, &b.startbutton, &b.featurebutton,
+                        &b.cashbutton, &b.shotbutton});
     if (const long bonus = top_up_pence(s.win_amount); bonus != 0) {
         // Pence that are no multiple of 10 are topped up to the next pound all the same.
         b.v.exitstep = 1;

@@ -2,6 +2,8 @@
 // LOSER) blinking on the LED line, then the payment started and the board closed.
 #pragma once
 
+#include <string>
+
 #include "core/event_loop.hpp"
 
 namespace lodestone {
@@ -11,6 +13,9 @@ class Machine;
 // The top-up that makes a prize whole pounds: the pence up to the next pound (0 for a
 // prize already in whole pounds).
 long top_up_pence(float prize);
+
+// The LED text of a prize won: YOU HAVE WON and the amount.
+std::string won_text(float amount);
 
 class ExitSequence {
   public:

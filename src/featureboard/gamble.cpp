@@ -3,13 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/dice.hpp"
 #include "featureboard/exit_sequence.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/game_over.hpp"
 #include "featureboard/ladders.hpp"
 #include "featureboard/walk.hpp"
-#include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 
@@ -82,10 +82,7 @@ void Gamble::start() {
     FeatureBoard& b = m_.feature;
     if (!gambled() && m_.state.win_amount != cash_value(top_rung)) {
         // An amount no rung shows is not gambled: only collect is offered.
-        for (Element* button : {&b.hibutton, &b.lobutton}) {
-            button->disable();
-            button->darken();
-        }
+        disable_and_darken({&b.hibutton, &b.lobutton});
         b.displayline.set_caption("     * COLLECT YOUR WIN *");
         return;
     }
@@ -197,16 +194,12 @@ void Gamble::result() {
     m_.loop.stop(exchange_timer_);
     b.exchangebutton.disable();
     m_.ladders->squares_on();
-    for (Element* button : {&b.lobutton, &b.hibutton}) {
-        button->disable();
-        button->darken();
-    }
+    disable_and_darken({&b.lobutton, &b.hibutton});
     m_.ladders->cash_off();
     game_over_sound(m_);
     b.displayline.set_caption("       *** LOSER ***");
     b.losegamble.set_visible(true);
-    m_.accounts->lose_gamble();
-    m_.exit->start();
+    lose_the_board(m_);
 }
 
 void Gamble::resume() {
@@ -269,10 +262,7 @@ void Gamble::collect_press() {
     m_.loop.stop(exchange_timer_);
     m_.ladders->squares_on();
     m_.ladders->cash_for_win();
-    for (Element* button : {&b.hibutton, &b.lobutton}) {
-        button->disable();
-        button->darken();
-    }
+    disable_and_darken({&b.hibutton, &b.lobutton});
     // One press starts one exit.
     b.collect.disable();
     m_.exit->start();

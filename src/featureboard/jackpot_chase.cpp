@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/ladders.hpp"
@@ -92,10 +93,7 @@ void JackpotChase::chase(int group) {
 }
 
 void JackpotChase::flash_on() {
-    for (Element* button : {&b_.lobutton, &b_.hibutton}) {
-        button->disable();
-        button->darken();
-    }
+    disable_and_darken({&b_.lobutton, &b_.hibutton});
     b_.displayline.set_flag(true);
     m_.ladders->ladders_all_on();
     b_.qpanel.show("qpanellight");

@@ -185,12 +185,7 @@ void Ladders::add_tick(const AddRow& row) {
         // can start while a ladder is still climbing.
         if (row.enable_buttons || buttons_owed) {
             buttons_owed = adding();
-            if (!buttons_owed) {
-                b_.startbutton.enable();
-                b_.featurebutton.enable();
-                b_.cashbutton.enable();
-                b_.shotbutton.enable();
-            }
+            if (!buttons_owed) free_the_buttons(b_);
         }
         return;
     }

@@ -3,7 +3,6 @@
 #include "featureboard/board_buttons.hpp"
 #include "featureboard/dice.hpp"
 #include "featureboard/exit_sequence.hpp"
-#include "featureboard/extra_life.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/feature_keys.hpp"
 #include "featureboard/game_over.hpp"
@@ -11,7 +10,6 @@
 #include "games/mystery_panel.hpp"
 #include "games/random_stop.hpp"
 #include "games/skill_stop.hpp"
-#include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 
@@ -79,10 +77,7 @@ void Walk::enter_feature() {
     m_.state.board_mode = board_mode::feature;
     b_.startbutton.set_visible(true);
     b_.displayline.set_caption("    * ENTERING FEATURE *");
-    b_.lobutton.disable();
-    b_.hibutton.darken();
-    b_.hibutton.disable();
-    b_.lobutton.darken();
+    disable_and_darken({&b_.lobutton, &b_.hibutton});
     b_.exchangebutton.set_visible(false);
     b_.collect.set_visible(false);
     b_.v.currentsquare = 1;
@@ -194,14 +189,9 @@ bool Walk::land() {
 
 void Walk::game_over(const SquareRow& row) {
     b_.startbutton.disable();
-    if (m_.extra_life->held()) {
-        if (row.clears_feature) m_.state.current_feature = feature_name::nothing;
-        m_.extra_life->start_rescue();
-        return;
-    }
+    if (rescued_by_extra_life(m_, row.clears_feature)) return;
     game_over_sound(m_);
-    m_.accounts->lose_gamble();
-    m_.exit->start();
+    lose_the_board(m_);
 }
 
 void Walk::offer_buttons() {
@@ -223,10 +213,7 @@ void Walk::start_boost() {
 
 void Walk::boost_tick() {
     b_.startbutton.disable();
-    for (Element* button : {&b_.featurebutton, &b_.cashbutton, &b_.shotbutton}) {
-        button->disable();
-        button->darken();
-    }
+    disable_and_darken({&b_.featurebutton, &b_.cashbutton, &b_.shotbutton});
     int& count = b_.v.launchcount;
     // A count past the last (set from outside) throws at once, so the launch always ends.
     if (count >= boost_last_count) {

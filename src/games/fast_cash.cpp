@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/money.hpp"
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/board_end.hpp"
+#include "featureboard/exit_sequence.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/ladders.hpp"
 #include "machine/accounts.hpp"
@@ -67,9 +69,7 @@ bool FastCash::running() const {
 
 void FastCash::begin() {
     m_.state.current_feature = feature_name::fastcash;
-    for (Element* button : {&b_.startbutton, &b_.featurebutton, &b_.cashbutton, &b_.shotbutton,
-                            &b_.collect, &b_.exchangebutton})
-        button->disable();
+    take_the_buttons(b_);
     b_.stopfeature.enable();
     m_.accounts->award(0);
     b_.v.stepcount = 1;
@@ -108,11 +108,8 @@ void FastCash::stop_press() {
     m_.loop.stop(fastcash_);
     b_.stopfeature.disable();
     b_.v.stepcount = 1;
-    if (m_.state.win_amount == fast_cash_value(top_rung)) {
-        m_.ladders->jackpot_repeater();
-        return;
-    }
-    b_.displayline.set_caption("     YOU HAVE WON " + format_fixed(m_.state.win_amount));
+    if (jackpot_if_top(m_)) return;
+    b_.displayline.set_caption(won_text(m_.state.win_amount));
     start_board_exit(m_);
 }
 

@@ -12,37 +12,15 @@
 #include "mainboard/holds.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
+#include "mainboard/reels.hpp"
 
 namespace lodestone {
 namespace {
 
 constexpr int stop_step = 9;  // the step that brings the stage's reel to rest
 constexpr int speed_step = 4; // the step at which the reel speed decides
-constexpr int wait_ticks = 8; // a start timer's wait ends when startstep reaches this
 
-// The blur pictures by stage (rows), step 1..4 (steps 5..8 repeat them) and reel 1..3;
-// nullptr leaves a reel alone.
-using Faces = std::array<const char*, 4>;
 // clang-format off
-const std::array<std::array<Faces, 5>, 4> blur{{
-    {},
-    // spinreel1: reels 1, 2, 3
-    {{{}, {nullptr, "effect1", "effect2", "effect3"},  // steps 1 and 5
-          {nullptr, "effect4", "effect1", "effect2"},  // steps 2 and 6
-          {nullptr, "effect3", "effect4", "effect1"},  // steps 3 and 7
-          {nullptr, "effect2", "effect3", "effect4"}}}, // steps 4 and 8
-    // spinreel2: reels 2, 3
-    {{{}, {nullptr, nullptr, "effect1", "effect2"},
-          {nullptr, nullptr, "effect3", "effect4"},
-          {nullptr, nullptr, "effect2", "effect3"},
-          {nullptr, nullptr, "effect4", "effect1"}}},
-    // spinreel3: reel 3
-    {{{}, {nullptr, nullptr, nullptr, "effect1"},
-          {nullptr, nullptr, nullptr, "effect2"},
-          {nullptr, nullptr, nullptr, "effect3"},
-          {nullptr, nullptr, nullptr, "effect4"}}},
-}};
-
 // Which game brings a reel to rest, by current_feature.
 struct StopRoutine {
     const char* feature;
@@ -68,13 +46,21 @@ FeatureSpin::FeatureSpin(Machine& m) : m_(m) {
 void FeatureSpin::drawn_start_tick(TimerId timer, std::span<const PayoutBand> bands) {
     if (!wait_over(timer)) return;
     m_.holds->clear();
-    m_.main.v.featurepick = draw_pick(m_.random, bands, m_.state.payout_percent);
+    draw(bands, m_.main.v.featurepick);
     start();
     m_.main.stopper.disable();
 }
 
+void FeatureSpin::draw(std::span<const PayoutBand> bands, int& pick) {
+    pick = draw_pick(m_.random, bands, m_.state.payout_percent);
+}
+
 const SpinResult* FeatureSpin::rest(int reel, std::span<const SpinResult> results) {
-    const SpinResult& result = result_of(results, m_.main.v.featurepick);
+    return rest(reel, results, m_.main.v.featurepick);
+}
+
+const SpinResult* FeatureSpin::rest(int reel, std::span<const SpinResult> results, int pick) {
+    const SpinResult& result = result_of(results, pick);
     show(reel, result);
     if (reel < 3) {
         next_stage(reel);
@@ -122,9 +108,11 @@ void FeatureSpin::stage_tick(int stage) {
         reel_stopped(stage);
         return;
     }
-    const Faces& faces = blur[stage][(v.spinstep - 1) % speed_step + 1];
-    for (int reel = stage; reel <= 3; ++reel)
-        if (faces[reel] && !v.held[reel]) m_.main.reel[reel]->show(faces[reel]);
+    // The feature spin shows the same blur as an ordinary spin's timer of the same stage.
+    for (int reel = stage; reel <= 3; ++reel) {
+        const char* picture = blur_picture(stage, v.spinstep, reel);
+        if (picture && !v.held[reel]) m_.main.reel[reel]->show(picture);
+    }
     if (v.spinstep == speed_step) {
         // Fast skips steps 5 to 8; random is fast one time in three; slow (and any other
         // setting) runs them.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/money.hpp"
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/board_end.hpp"
 #include "featureboard/feature_board.hpp"
 #include "games/belts.hpp"
@@ -93,9 +94,8 @@ void MoneyBelt::start(bool super) {
     // exit, and the stop only once the belt scrolls.
     b_.v.beltstate = introduction_state;
     b_.v.beltstep = 0;
-    for (Element* button : {&b_.stopfeature, &b_.startbutton, &b_.featurebutton, &b_.cashbutton,
-                            &b_.shotbutton, &b_.collect, &b_.exchangebutton})
-        button->disable();
+    b_.stopfeature.disable();
+    take_the_buttons(b_);
     m_.loop.start(moneybelttimer_);
 }
 

@@ -10,7 +10,6 @@
 #include "featureboard/thin_ice_flasher.hpp"
 #include "featureboard/walk.hpp"
 #include "games/pick_a_prize.hpp"
-#include "machine/accounts.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
 
@@ -176,22 +175,16 @@ void MysteryPanel::stop_press() {
 
 void MysteryPanel::rescue_or_lose(bool game_over) {
     b_.stopfeature.disable();
-    if (m_.extra_life->held()) {
-        if (game_over) m_.state.current_feature = feature_name::nothing;
-        // The rescue gives the buttons back at its end.
-        m_.extra_life->start_rescue();
-        return;
-    }
+    // The rescue gives the buttons back at its end.
+    if (rescued_by_extra_life(m_, game_over)) return;
     lose_the_feature(nullptr);
 }
 
 void MysteryPanel::lose_the_feature(const char* led) {
     darken_the_buttons(b_);
-    b_.stopfeature.disable();
     game_over_sound(m_);
     if (led != nullptr) b_.displayline.set_caption(led);
-    m_.accounts->lose_gamble();
-    start_board_exit(m_);
+    lose_the_board(m_);
 }
 
 void MysteryPanel::thin_ice_launch_tick() {
@@ -217,18 +210,14 @@ void MysteryPanel::thin_ice_press() {
     b_.stopfeature.disable();
     m_.loop.pause_one_second();
     if (b_.v.thinice_answer == word::yes) {
-        b_.startbutton.enable();
         m_.state.current_feature = feature_name::nothing;
         m_.play_sound("excelent.wav");
         b_.displayline.set_caption("         GOOD SHOT");
         free_the_buttons(b_);
-    } else if (m_.extra_life->held()) {
-        m_.state.current_feature = feature_name::nothing;
-        m_.extra_life->start_rescue();
-    } else {
-        b_.startbutton.disable();
-        lose_the_feature("       * GAME OVER *");
+        return;
     }
+    if (rescued_by_extra_life(m_, true)) return;
+    lose_the_feature("       * GAME OVER *");
 }
 
 } // namespace lodestone

@@ -16,7 +16,6 @@ namespace lodestone {
 namespace {
 
 constexpr int picks_per_game = 5;
-constexpr int last_wait_step = 8; // the wait's last step spins again
 
 } // namespace
 
@@ -43,24 +42,19 @@ void PickAWin::stop_press() {
 }
 
 void PickAWin::start_tick() {
-    MainBoard& b = m_.main;
-    MachineState& s = m_.state;
-    b.start.disable();
-    int& step = b.v.startstep;
+    const MachineState& s = m_.state;
+    const int step = m_.main.v.startstep;
     // Between spins, a press or the last pick ends the game on the win on show, up to and
-    // including the wait's last step.
-    if (step >= 1 && step <= last_wait_step && (s.pick_mode == word::yes || s.picks_left <= 0)) {
+    // including the wait's last step (the end takes start away first, as the wait does).
+    if (step >= 1 && step <= FeatureSpin::wait_ticks &&
+        (s.pick_mode == word::yes || s.picks_left <= 0)) {
         end();
         return;
     }
-    if (step >= last_wait_step) {
-        step = 1;
-        m_.loop.stop(start_);
-        spin();
-        b.stopper.enable();
-        return;
-    }
-    ++step;
+    // The wait's last step spins again.
+    if (!m_.feature_spin->wait_over(start_)) return;
+    spin();
+    m_.main.stopper.enable();
 }
 
 void PickAWin::spin() {
@@ -68,20 +62,16 @@ void PickAWin::spin() {
     m_.main.start.disable();
     m_.holds->clear(); // a held reel would not turn
     m_.led("   YOU HAVE " + std::to_string(s.picks_left) + " PICKS LEFT");
-    s.random_pick = draw_pick(m_.random, pick_a_win_bands, s.payout_percent);
+    m_.feature_spin->draw(pick_a_win_bands, s.random_pick);
     --s.picks_left;
     m_.feature_spin->start();
 }
 
 void PickAWin::reel_stop(int reel) {
     MachineState& s = m_.state;
-    const SpinResult& result = result_of(win_streak_results, s.random_pick);
-    m_.feature_spin->show(reel, result);
-    if (reel < 3) {
-        m_.feature_spin->next_stage(reel);
-        return;
-    }
-    m_.accounts->award(result.value);
+    const SpinResult* result = m_.feature_spin->rest(reel, win_streak_results, s.random_pick);
+    if (!result) return;
+    m_.accounts->award(result->value);
     if (s.pick_mode != word::yes && s.picks_left > 0) {
         m_.main.start.disable();
         m_.loop.start(start_); // startstep is 1: a wait for a press, then the next spin

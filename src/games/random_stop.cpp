@@ -29,8 +29,8 @@ void RandomStop::start() {
 
 void RandomStop::launch_tick() {
     // Every square goes dark as the lamp starts: the lamp is the only light.
-    if (b_.v.rstopcount >= launch_ticks) m_.ladders->squares_off();
-    square_stop_launch_tick(m_, b_.v.rstopcount, start_randomstop_, randomstop_);
+    if (square_stop_launch_tick(m_, b_.v.rstopcount, start_randomstop_, randomstop_))
+        m_.ladders->squares_off();
 }
 
 void RandomStop::lamp_tick() {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/money.hpp"
+#include "featureboard/board_buttons.hpp"
 #include "featureboard/board_end.hpp"
+#include "featureboard/exit_sequence.hpp"
 #include "featureboard/feature_board.hpp"
 #include "featureboard/ladders.hpp"
 #include "machine/accounts.hpp"
@@ -66,9 +68,8 @@ void Shots::start() {
     v.shotstate = no_shot;
     v.shotsphase = 1;
     v.shotrung = std::clamp(v.shotrung, 1, most_shots);
-    for (Element* button : {&b_.stopfeature, &b_.startbutton, &b_.featurebutton, &b_.cashbutton,
-                            &b_.shotbutton, &b_.collect, &b_.exchangebutton})
-        button->disable();
+    b_.stopfeature.disable();
+    take_the_buttons(b_);
     m_.loop.start(start_shots_);
 }
 
@@ -142,12 +143,9 @@ void Shots::stop_press() {
     // The last shot: its offer is the prize, and nothing more is offered.
     b_.stopfeature.disable();
     b_.collect.disable();
-    if (m_.state.win_amount == cash_value(top_rung)) {
-        m_.ladders->jackpot_repeater();
-        return;
-    }
+    if (jackpot_if_top(m_)) return;
     v.shotstate = no_shot;
-    b_.displayline.set_caption("     YOU HAVE WON " + format_fixed(m_.state.win_amount));
+    b_.displayline.set_caption(won_text(m_.state.win_amount));
     start_board_exit(m_);
 }
 

@@ -79,6 +79,12 @@ void Attract::arm() {
     m_.loop.start(startattract_);
 }
 
+void Attract::arm_if_no_money() {
+    if (is_nothing(m_.main.v.credits) && is_nothing(m_.state.bank) &&
+        is_nothing(m_.state.win_amount))
+        arm();
+}
+
 void Attract::end() {
     m_.loop.stop(scrolltimer_);
     m_.loop.start(flasher_.timer());

@@ -18,6 +18,9 @@ class Attract {
 
     // A play ended with no money left: attract mode begins after a delay.
     void arm();
+    // Arms attract mode when nothing is left anywhere: no credits, no bank and no win, a
+    // float residue of 20p steps counting as nothing.
+    void arm_if_no_money();
     // A new game: attract mode ends and the button flasher comes back.
     void end();
 

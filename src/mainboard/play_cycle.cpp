@@ -310,16 +310,13 @@ void PlayCycle::end_of_play() {
         b.start.disable();
         b.start.darken();
     }
-    // Nothing left anywhere, a float residue of 20p steps counting as nothing.
-    if (is_nothing(b.v.credits) && is_nothing(m_.state.bank) && is_nothing(m_.state.win_amount))
-        m_.attract->arm();
+    m_.attract->arm_if_no_money();
 }
 
 void PlayCycle::offer_start() {
     MainBoard& b = m_.main;
     b.start.enable();
-    if (is_nothing(b.v.credits) && is_nothing(m_.state.bank) && is_nothing(m_.state.win_amount))
-        m_.attract->arm();
+    m_.attract->arm_if_no_money();
 }
 
 void PlayCycle::pay_win() {

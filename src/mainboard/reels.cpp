@@ -67,6 +67,10 @@ constexpr int max_redraws = 10000;
 
 } // namespace
 
+const char* blur_picture(int stage, int step, int reel) {
+    return blur_table[stage][step][reel];
+}
+
 Reels::Reels(Machine& m) : m_(m) {
     for (int r = 1; r <= 3; ++r) {
         reelspin_[r] = m.main.timer(numbered("reelspin", r));

@@ -11,6 +11,10 @@ namespace lodestone {
 
 class Machine;
 
+// The blur picture of spin timer `stage` (1..3) at spinstep `step` (1..8) on reel `reel`
+// (1..3); nullptr where that timer leaves the reel alone.
+const char* blur_picture(int stage, int step, int reel);
+
 class Reels {
   public:
     explicit Reels(Machine& m);

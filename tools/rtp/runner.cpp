@@ -140,8 +140,8 @@ void Run::boot() {
     if (!m().main.surface.shown()) fail("the main board did not show within 60 s of the launch");
     for (const TimerOutcome& o : timer_outcomes)
         if (Board* b = m().registry.board(o.board))
-            for (const BoardTimer& t : b->timers())
-                if (m().loop.name(t.id) == o.timer) watched_.emplace_back(o.label, t.id);
+            if (const TimerId t = b->find_timer(o.timer); t.valid())
+                watched_.emplace_back(o.label, t);
     was_running_.assign(watched_.size(), false);
     m().accounts->set_observer([this](Entry e, bool after) { on_entry(e, after); });
     nudges_ = m().state.counters[0];

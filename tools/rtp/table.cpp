@@ -124,11 +124,8 @@ bool Table::running(const std::string& board, const std::string& timer) const {
     const std::string key = board + "." + timer;
     auto it = timers_.find(key);
     if (it == timers_.end()) {
-        TimerId id;
-        if (Board* b = m_.registry.board(board))
-            for (const BoardTimer& t : b->timers())
-                if (m_.loop.name(t.id) == timer) id = t.id;
-        it = timers_.emplace(key, id).first;
+        Board* b = m_.registry.board(board);
+        it = timers_.emplace(key, b ? b->find_timer(timer) : TimerId{}).first;
     }
     return it->second.valid() && m_.loop.running(it->second);
 }

@@ -13,6 +13,8 @@
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/strip.hpp"
+#include "trail/number_trail.hpp"
+#include "trail/trail_steps.hpp"
 
 namespace lodestone::soak {
 namespace {
@@ -484,8 +486,8 @@ void Checks::check_trail() {
     if (const Board* feature = m_.registry.board("feature"); feature && feature->open()) return;
     for (const TimerId t : trail_movers_)
         if (m_.loop.running(t)) return;
-    for (int step = 1; step <= std::min(b.v.trailpos, 9); ++step)
-        if (b.trail[step]->backcolor() != 0xFF80FF)
+    for (int step = 1; step <= std::min(b.v.trailpos, feature_step); ++step)
+        if (!m_.number_trail->is_lit(step))
             throw Fault{"held-trail-lamps", "the trail is held at " + std::to_string(b.v.trailpos) +
                                                 " but lamp " + std::to_string(step) +
                                                 " is not lit"};

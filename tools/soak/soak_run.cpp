@@ -31,6 +31,7 @@
 #include "mainboard/play_cycle.hpp"
 #include "mainboard/reels.hpp"
 #include "trail/feature_start.hpp"
+#include "trail/number_trail.hpp"
 #include "trail/trail_steps.hpp"
 
 namespace lodestone::soak {
@@ -801,8 +802,7 @@ void SoakRun::plant_fault() {
             m().attract->end();
             loop().stop(main.timer("trail_flash"));
             main.v.trailpos = 5;
-            for (int step = 1; step <= 9; ++step)
-                main.trail[step]->set_backcolor(0x800080);
+            m().number_trail->unlight_all();
             main.trailheld.set_visible(true);
         });
     } else if (f == "use-after-free") {
