@@ -27,4 +27,11 @@ int draw_1_to(RandomSource& source, int n) {
     return value > n ? n : value;
 }
 
+int draw_unlike(RandomSource& source, int n, int last, int redraws) {
+    int pick = draw_1_to(source, n);
+    for (int i = 0; i < redraws && pick == last; ++i)
+        pick = draw_1_to(source, n);
+    return pick == last ? pick % n + 1 : pick;
+}
+
 } // namespace lodestone

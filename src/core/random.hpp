@@ -35,4 +35,9 @@ std::uint64_t entropy_seed();
 // Int(r * n) + 1: a whole number from 1 to n.
 int draw_1_to(RandomSource& source, int n);
 
+// A draw from 1 to n that is not `last`: a draw equal to it is drawn again, at most
+// `redraws` times; should the source keep repeating it, the number after it (n wrapping to
+// 1) stands instead.
+int draw_unlike(RandomSource& source, int n, int last, int redraws);
+
 } // namespace lodestone

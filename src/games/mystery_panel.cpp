@@ -102,10 +102,7 @@ int MysteryPanel::show_fate(int n) {
 
 void MysteryPanel::random_tick() {
     b_.qpanel.show("qpaneldark");
-    int n = m_.draw(fates);
-    for (int i = 0; n == b_.v.prevpick && i < max_redraws; ++i)
-        n = m_.draw(fates);
-    if (n == b_.v.prevpick) n = n % fates + 1;
+    const int n = m_.draw_unlike(fates, b_.v.prevpick, max_redraws);
     b_.v.mysteryresult = show_fate(n);
     b_.v.prevpick = b_.v.mysteryresult;
     m_.play_sound("ping.wav");

@@ -171,6 +171,10 @@ class Machine {
     void play_sound(const std::string& file);
     // Int(r * n) + 1 from the machine's random source.
     int draw(int n) { return draw_1_to(random, n); }
+    // A draw from 1 to n other than last, drawn again at most `redraws` times.
+    int draw_unlike(int n, int last, int redraws) {
+        return lodestone::draw_unlike(random, n, last, redraws);
+    }
     void led(const std::string& text);
     void show_money_line();
     void show_win_line();

@@ -124,10 +124,7 @@ void Startup::new_game() {
         if (!b.v.held[r]) b.holdbutton[r]->darken();
     m_.number_trail->stop_flash(); // else its next tick would light the old trail again
     m_.number_trail->unlight_all();
-    b.nudgenow.darken();
-    b.picture1.show("nudge0");
     m_.attract->end();
-    m_.state.counters[0] = 0;
     b.toplogo.show("title2");
     b.trailheld.set_visible(false);
     b.v.held = {};

@@ -6,8 +6,6 @@
 #include "core/money.hpp"
 #include "core/payout_bands.hpp"
 #include "games/win_spins.hpp"
-#include "machine/accounts.hpp"
-#include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/holds.hpp"
 #include "mainboard/main_board.hpp"
@@ -26,7 +24,7 @@ constexpr int flash_end_step = 9; // the flash's last step starts the selector
 constexpr int prizes = 11;
 // The selector's redraws are bounded: a source that kept repeating the last prize gives
 // way to the next prize in turn.
-constexpr int most_redraws = 64;
+constexpr int most_redraws = 63;
 constexpr int trailskill_start_ms = 40;
 constexpr int full_boost = 5; // the boost that reaches FEATURE START
 
@@ -81,8 +79,7 @@ Bonus::Bonus(Machine& m)
       bonusnumbers_(m.main.timer("bonusnumbers")), trailskill_(m.main.timer("trailskill")),
       selector_(m.main.timer("selector")), trailclimb_(m.main.timer("trailclimb")),
       trailstopper_(m.main.timer("trailstopper")), numberrun_(m.main.timer("numberrun")),
-      numbers2_(m.main.timer("numbers2")), trail_flash_(m.main.timer("trail_flash")),
-      nudgetimer_(m.main.timer("nudgetimer")), start_winspins_(m.main.timer("start_winspins")) {
+      numbers2_(m.main.timer("numbers2")), trail_flash_(m.main.timer("trail_flash")) {
     check_bands(boost_bands);
     check_bands(nudge_bands);
     m_.loop.set_handler(start_bonus_, [this] { flash_tick(); });
@@ -107,11 +104,7 @@ void Bonus::enter() {
     m_.number_trail->stop_flash();
     b.trailheld.set_visible(false);
     // A nudge's run that reached BONUS ends the nudge phase: the bonus begins.
-    m_.loop.stop(nudgetimer_);
-    for (int r = 1; r <= 3; ++r)
-        b.holdbutton[r]->darken();
-    b.nudgenow.darken();
-    b.picture1.show("nudge0");
+    m_.nudges->end_phase();
     m_.loop.start(start_bonus_);
     m_.loop.set_interval(trailskill_, trailskill_start_ms);
 }
@@ -139,9 +132,7 @@ void Bonus::flash_tick() {
 
 void Bonus::selector_tick() {
     MainBoardVars& v = m_.main.v;
-    int pick = m_.draw(prizes);
-    for (int tries = 1; pick == v.lastbonuspick; ++tries)
-        pick = tries < most_redraws ? m_.draw(prizes) : pick % prizes + 1;
+    const int pick = m_.draw_unlike(prizes, v.lastbonuspick, most_redraws);
     v.bonuspick = pick;
     m_.play_sound("pick.wav");
     m_.led(bonus_prize_text(pick));
@@ -247,8 +238,7 @@ void Bonus::numbers_tick() {
     m_.number_trail->light(last);
     m_.loop.stop(bonusnumbers_);
     if (last == feature_step) {
-        m_.accounts->award(cash::feature_win);
-        m_.feature_start->start();
+        m_.feature_start->start_full_trail();
         return;
     }
     m_.show_money_line();

@@ -43,7 +43,7 @@ class Bonus {
     Machine& m_;
     TimerId start_bonus_, bonus_timer_, bonusnumbers_;
     TimerId trailskill_, selector_, trailclimb_, trailstopper_, numberrun_;
-    TimerId numbers2_, trail_flash_, nudgetimer_, start_winspins_;
+    TimerId numbers2_, trail_flash_;
 };
 
 // The LED text of prize 1..11; an empty text for any other number.

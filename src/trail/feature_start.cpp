@@ -5,6 +5,7 @@
 
 #include "core/money.hpp"
 #include "featureboard/feature_opening.hpp"
+#include "machine/accounts.hpp"
 #include "machine/cash.hpp"
 #include "machine/feature_names.hpp"
 #include "machine/machine.hpp"
@@ -47,6 +48,11 @@ FeatureStart::FeatureStart(Machine& m) : m_(m), timer_(m.main.timer("feature_sta
 
 void FeatureStart::start() {
     m_.loop.start(timer_);
+}
+
+void FeatureStart::start_full_trail() {
+    m_.accounts->award(cash::feature_win);
+    start();
 }
 
 bool FeatureStart::running() const {

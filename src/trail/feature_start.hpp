@@ -12,6 +12,8 @@ class FeatureStart {
     explicit FeatureStart(Machine& m);
     // Starts the fanfare, with win_amount set by whoever started it.
     void start();
+    // A full trail: the feature win of 1.00 is awarded and the fanfare starts.
+    void start_full_trail();
     // Whether the fanfare is under way (its timer runs).
     bool running() const;
     void tick();

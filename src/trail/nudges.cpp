@@ -261,7 +261,7 @@ void Nudges::nudgetimer_tick() {
     b.start.disable();
     for (const TimerId t : bonus_) {
         if (m_.loop.running(t)) {
-            end_for_bonus();
+            end_phase();
             return;
         }
     }
@@ -298,12 +298,9 @@ void Nudges::nudgetimer_tick() {
         m_.loop.running(skill_))
         return;
     m_.play_sound("none.wav");
-    m_.loop.stop(nudgetimer_);
+    end_phase();
     m_.show_money_line();
-    b.picture1.show("nudge0");
-    b.nudgenow.show("nudgenowpicdark");
     v.held = {};
-    show_holds("holdpicdark");
     if (m_.state.win_amount == 0 && v.trailpos != bonus_step) after_nudge_offer();
     // Start comes back only where a press would begin a play.
     if (v.credits > 0 && m_.play->between_plays()) b.start.enable();
@@ -311,7 +308,7 @@ void Nudges::nudgetimer_tick() {
         m_.attract->arm();
 }
 
-void Nudges::end_for_bonus() {
+void Nudges::end_phase() {
     MainBoard& b = m_.main;
     m_.loop.stop(nudgetimer_);
     b.picture1.show("nudge0");
@@ -390,25 +387,23 @@ void Nudges::nudge_step(int reel) {
     m_.number_trail->start_run(v.trailpos);
 }
 
-void Nudges::start_pseudo_selector() {
+void Nudges::start_selector(const char* text, TimerId timer) {
     MainBoard& b = m_.main;
-    m_.led(pseudo_text);
+    m_.led(text);
     b.stopper.enable();
     for (int r = 1; r <= 3; ++r)
         b.holdbutton[r]->disable();
-    m_.loop.start(pseudo_);
+    m_.loop.start(timer);
     b.start.disable();
 }
 
+void Nudges::start_pseudo_selector() {
+    start_selector(pseudo_text, pseudo_);
+}
+
 void Nudges::start_skill_selector() {
-    MainBoard& b = m_.main;
-    m_.led(skill_text);
-    b.v.tickcount = skill_first_lamp;
-    b.stopper.enable();
-    for (int r = 1; r <= 3; ++r)
-        b.holdbutton[r]->disable();
-    m_.loop.start(skill_);
-    b.start.disable();
+    m_.main.v.tickcount = skill_first_lamp;
+    start_selector(skill_text, skill_);
 }
 
 void Nudges::pseudo_tick() {
@@ -421,11 +416,8 @@ void Nudges::pseudo_tick() {
         b.picture1.show("nudge0");
         last = in_hand;
     }
-    in_hand = m_.draw(lamps);
-    for (int i = 0; i < pseudo_redraws && in_hand == last; ++i)
-        in_hand = m_.draw(lamps);
     // A source that keeps repeating the lamp: the next lamp up shows instead.
-    if (in_hand == last) in_hand = in_hand % lamps + 1;
+    in_hand = m_.draw_unlike(lamps, last, pseudo_redraws);
     b.picture1.show(lamp_pictures[in_hand]);
     m_.play_sound("ping.wav");
 }
@@ -441,16 +433,18 @@ void Nudges::skill_tick() {
     m_.play_sound("ping.wav");
 }
 
-void Nudges::pseudo_press() {
+void Nudges::take_selector(TimerId timer) {
     m_.main.stopper.disable();
-    m_.loop.stop(pseudo_);
+    m_.loop.stop(timer);
     m_.loop.start(addnudges_);
 }
 
+void Nudges::pseudo_press() {
+    take_selector(pseudo_);
+}
+
 void Nudges::skill_press() {
-    m_.main.stopper.disable();
-    m_.loop.stop(skill_);
-    m_.loop.start(addnudges_);
+    take_selector(skill_);
 }
 
 } // namespace lodestone

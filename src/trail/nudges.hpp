@@ -60,9 +60,9 @@ class Nudges {
     void skill_press();
     // The hidden button that gives one nudge.
     void command1_click();
-    // The bonus begins during the nudge phase: the phase ends quietly, the holds get their
-    // hold pictures back.
-    void end_for_bonus();
+    // The nudge phase ends quietly (the bonus begins, or the phase has run out): the column
+    // and NUDGE NOW go dark, the holds get their hold pictures back.
+    void end_phase();
     // The fanfare has begun: a batch being counted and a selector still running end with
     // nothing in hand, so neither outlives the feature.
     void end_for_feature();
@@ -83,6 +83,11 @@ class Nudges {
     bool busy_test();
     void after_nudge_offer();
     void show_holds(const char* picture);
+    // A nudge selector starts: its text on the LED line, the stop button in play, the holds
+    // and start out of it.
+    void start_selector(const char* text, TimerId timer);
+    // The stop button takes the count the selector shows: the batch is counted on.
+    void take_selector(TimerId timer);
 
     Machine& m_;
     TimerId addnudges_, nudgetimer_, pseudo_, skill_, dontholdany_, ilikeit_;

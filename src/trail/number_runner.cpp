@@ -11,7 +11,6 @@ namespace lodestone {
 namespace {
 
 constexpr int steps = 3;
-constexpr int strip_stops = 16;
 
 } // namespace
 
@@ -24,12 +23,8 @@ bool NumberRunner::running() const {
 }
 
 void NumberRunner::step_reels() {
-    MainBoardVars& v = m_.main.v;
-    for (int reel = 1; reel <= 3; ++reel) {
-        v.trailsteps[reel] = 0;
-        const int p = m_.state.reel_position[reel];
-        m_.reels->show_stop(reel, p >= 2 && p <= strip_stops ? p - 1 : strip_stops);
-    }
+    for (int reel = 1; reel <= 3; ++reel)
+        m_.reels->step_back(reel);
 }
 
 void NumberRunner::tick() {

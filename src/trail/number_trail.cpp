@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/money.hpp"
-#include "machine/accounts.hpp"
 #include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/holds.hpp"
@@ -165,10 +164,9 @@ void NumberTrail::end_run() {
     if (v.trailtarget >= feature_step) {
         // A full trail: FEATURE START with 1.00, trailpos kept for the fanfare to read.
         v.traillit = 0;
-        m_.accounts->award(cash::feature_win);
         stop_flash();
         m_.main.start.disable();
-        m_.feature_start->start();
+        m_.feature_start->start_full_trail();
         return;
     }
     // A plain step. With nudges still in hand the nudge phase goes on.

@@ -36,6 +36,9 @@ class NumberTrail {
     void light(int step);
     void unlight(int step);
     bool is_lit(int step) const;
+    // Lamps 1..step, for a step in 1..9; a step off the trail changes no lamp.
+    void light_up_to(int step);
+    void unlight_up_to(int step);
 
     // Timer ticks.
     void run_tick();   // numbers2
@@ -45,8 +48,6 @@ class NumberTrail {
   private:
     // The run has reached its target: the bonus, the feature, or the end of the play.
     void end_run();
-    void light_up_to(int step);   // lamps 1..step, for a step in 1..9
-    void unlight_up_to(int step); // lamps 1..step, for a step in 1..9
     Machine& m_;
     TimerId numbers2_, trail_flash_, init_trail_timer_, numberrun_;
 };

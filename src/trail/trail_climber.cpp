@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "machine/accounts.hpp"
-#include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
@@ -88,9 +86,8 @@ void TrailClimber::stop_press() {
         }
         b.stopper.disable();
         finish();
-        m_.accounts->award(cash::feature_win);
         v.trailpos = 9;
-        m_.feature_start->start();
+        m_.feature_start->start_full_trail();
         return;
     }
     finish();

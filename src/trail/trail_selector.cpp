@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "machine/accounts.hpp"
-#include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/main_board.hpp"
 #include "mainboard/play_cycle.hpp"
@@ -28,25 +26,15 @@ TrailSelector::TrailSelector(Machine& m) : m_(m), timer_(m.main.timer("selector"
     m_.loop.set_handler(timer_, [this] { tick(); });
 }
 
-void TrailSelector::paint_up_to(int step, bool lit) {
-    for (int i = 1; i <= std::min(step, feature_step); ++i) {
-        if (lit)
-            m_.number_trail->light(i);
-        else
-            m_.number_trail->unlight(i);
-    }
-}
-
 void TrailSelector::tick() {
     MainBoardVars& v = m_.main.v;
     v.lastselect = v.trailpos;
-    paint_up_to(v.trailpos, false);
-    v.trailpos = m_.draw(feature_step);
-    for (int tries = 0; v.trailpos == v.lastselect; ++tries)
-        v.trailpos = tries < max_redraws ? m_.draw(feature_step) : v.lastselect % feature_step + 1;
+    // A position past FEATURE START puts out the whole trail.
+    m_.number_trail->unlight_up_to(std::min(v.trailpos, feature_step));
+    v.trailpos = m_.draw_unlike(feature_step, v.lastselect, max_redraws);
     // The bar on FEATURE START comes after the repeat test: 8 can then show twice running.
     if (m_.state.payout_percent >= mean_payout && v.trailpos == feature_step) v.trailpos = 8;
-    paint_up_to(v.trailpos, true);
+    m_.number_trail->light_up_to(v.trailpos);
     m_.play_sound("select.wav");
     if (++v.selectcount < last_draw) return;
     m_.show_money_line();
@@ -55,8 +43,7 @@ void TrailSelector::tick() {
     m_.loop.stop(timer_);
     // The tenth draw stands, read from the lamps as they show.
     if (m_.number_trail->is_lit(feature_step)) {
-        m_.accounts->award(cash::feature_win);
-        m_.feature_start->start();
+        m_.feature_start->start_full_trail();
     } else if (m_.number_trail->is_lit(bonus_step) && !m_.number_trail->is_lit(bonus_step + 1)) {
         m_.bonus->enter();
     } else {
@@ -78,8 +65,7 @@ void TrailSelector::settle() {
     if (v.trailpos == bonus_step) {
         m_.bonus->enter();
     } else if (v.trailpos == feature_step) {
-        m_.accounts->award(cash::feature_win);
-        m_.feature_start->start();
+        m_.feature_start->start_full_trail();
     } else {
         // The play ends here, with no hold chance: the next play clears the trail.
         m_.show_money_line();

@@ -17,8 +17,6 @@ class TrailSelector {
     void stop_press();
 
   private:
-    // Lights or unlights lamps 1 up to the position (lamps off the trail are not there).
-    void paint_up_to(int step, bool lit);
     // Where the kept position leads: the bonus, the feature or the end of the play.
     void settle();
     Machine& m_;

@@ -48,6 +48,31 @@ TEST(Random, ReelStopsAreUniform) {
     EXPECT_EQ(count[0], 0);
 }
 
+TEST(Random, DrawUnlikeRedrawsTheLastAtMostSoOftenThenTakesTheNext) {
+    SeededRandom source;
+    // 0.5 draws 3 of 5: equal to the last, drawn again; 0.0 draws 1.
+    source.queue(0.5);
+    source.queue(0.0);
+    EXPECT_EQ(draw_unlike(source, 5, 3, 2), 1);
+    EXPECT_EQ(source.queued(), 0u);
+    // A source that keeps repeating the last: the first draw and two redraws, then the
+    // number after it.
+    for (int i = 0; i < 4; ++i)
+        source.queue(0.5);
+    EXPECT_EQ(draw_unlike(source, 5, 3, 2), 4);
+    EXPECT_EQ(source.queued(), 1u);
+    source.next();
+    // The last number wraps round to 1.
+    source.queue(0.9);
+    EXPECT_EQ(draw_unlike(source, 5, 5, 0), 1);
+    EXPECT_EQ(source.queued(), 0u);
+    // A draw unlike the last is taken at once.
+    source.queue(0.0);
+    source.queue(0.0);
+    EXPECT_EQ(draw_unlike(source, 5, 3, 2), 1);
+    EXPECT_EQ(source.queued(), 1u);
+}
+
 TEST(Strip, HoldsTheSymbolsOfTheMachine) {
     std::array<int, 8> n{};
     const char* names[] = {"pound", "cherry", "bar", "bseven", "rseven", "melon", "bell"};
