@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "core/money.hpp"
 #include "machine/cash.hpp"
 #include "machine/machine.hpp"
 #include "mainboard/attract.hpp"
@@ -304,8 +303,7 @@ void Nudges::nudgetimer_tick() {
     if (m_.state.win_amount == 0 && v.trailpos != bonus_step) after_nudge_offer();
     // Start comes back only where a press would begin a play.
     if (v.credits > 0 && m_.play->between_plays()) b.start.enable();
-    if (is_nothing(v.credits) && is_nothing(m_.state.bank) && is_nothing(m_.state.win_amount))
-        m_.attract->arm();
+    m_.attract->arm_if_no_money();
 }
 
 void Nudges::end_phase() {

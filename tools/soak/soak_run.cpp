@@ -626,8 +626,7 @@ void SoakRun::launch() {
             launched(LaunchKind::full_trail);
             main.start.disable();
             main.v.trailpos = feature_step;
-            m().accounts->award(1.0f);
-            m().feature_start->start();
+            m().feature_start->start_full_trail();
         });
         break;
     default:
